@@ -1,0 +1,103 @@
+// game_state.cpp — the game's tables, their program-start values, and the rules of the data model.
+#include "model/game_state.h"
+
+#include <string.h>
+
+int Board[BOARD_CELLS];
+int PlayMarks[MARK_CELLS];
+int TableSnapshot[SNAPSHOT_CELLS];
+int TilePool[POOL_SLOTS];
+int PoolCount;
+int Scratch[SCRATCH_SLOTS];
+
+int TurnCounter = -1;
+int LastPlayer = 1;
+int IsComputer[NUM_SEATS] = {0, 1, 2, 3};
+int ComputerOpponents = 1;
+int HasOpened[NUM_SEATS];
+int CurrentIsComputer;
+int CurrentHasOpened;
+char PlayerNames[NAME_BYTES];
+
+int GameState;
+int DemoMode;
+int GamesWon[NUM_SEATS];
+int PenaltyPoints[NUM_SEATS];
+
+const SettingsBlock DEFAULT_SETTINGS = {
+    LEVEL_NORMAL, SPEED_NORMAL, RULES_STANDARD, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 300,
+};
+SettingsBlock Settings = DEFAULT_SETTINGS;
+
+int WrapAllowed;
+int SpeedStep = 2;
+int StepDelay = 20;
+int TurnTimeLimit = NO_TIME_LIMIT;
+
+int RackBase(int seat) { return SHOWN_RACK + RACK_CELLS * (seat == 0 ? NUM_SEATS : seat); }
+
+int CurrentSeat() { return TurnCounter % (LastPlayer + 1); }
+
+int TileNumber(int code) { return code % 14; }
+
+int TileColour(int code) { return code / 14; }
+
+int CountRackTiles(int first)
+{
+    int count = 0;
+    for (int cell = first; cell < first + RACK_CELLS; cell++)
+        if (Board[cell] != EMPTY_RACK) count++;
+    return count;
+}
+
+int JokersInPlay() { return Settings.Rules == RULES_STANDARD || Settings.Rules == RULES_WRAP; }
+
+int TileSetSize() { return JokersInPlay() ? TILE_SET_WITH_JOKERS : TILE_SET_WITHOUT_JOKERS; }
+
+int IsTileCode(int code)
+{
+    return code == JOKER || (code >= 1 && code <= 55 && TileNumber(code) != 0);
+}
+
+int IsSeparator(int cell) { return cell % TABLE_COLUMNS == 0; }
+
+int TileValue(int code) { return code == JOKER ? JOKER_PENALTY : TileNumber(code); }
+
+static void NameSeat(int seat, const char *name)
+{
+    memcpy(PlayerNames + NAME_FIELD * seat, name, strlen(name));
+}
+
+void ResetGameTables()
+{
+    for (int cell = 0; cell <= TABLE_CELLS; cell++)
+        Board[cell] = (cell == 0 || IsSeparator(cell)) ? 0 : EMPTY_TABLE;
+    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) Board[cell] = EMPTY_RACK;
+    memset(PlayMarks, 0, sizeof PlayMarks);
+    memset(TableSnapshot, 0, sizeof TableSnapshot);
+    memset(TilePool, 0, sizeof TilePool);
+    PoolCount = 0;
+    memset(Scratch, 0, sizeof Scratch);
+
+    TurnCounter = -1;
+    LastPlayer = 1;
+    ComputerOpponents = 1;
+    for (int seat = 0; seat < NUM_SEATS; seat++) {
+        IsComputer[seat] = seat;
+        HasOpened[seat] = 0;
+        GamesWon[seat] = 0;
+        PenaltyPoints[seat] = 0;
+    }
+    CurrentIsComputer = 0;
+    CurrentHasOpened = 0;
+    memset(PlayerNames, ' ', sizeof PlayerNames);
+    for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(seat, "Nubo");
+
+    GameState = GAME_DEALT;
+    DemoMode = 0;
+    Settings = DEFAULT_SETTINGS;
+    WrapAllowed = 0;
+    SpeedStep = 2;
+    StepDelay = 20;
+    TurnTimeLimit = NO_TIME_LIMIT;
+}

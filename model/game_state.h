@@ -1,0 +1,129 @@
+// game_state.h — the game's tables: tile codes, the board of cells, marks, pool, seats and settings.
+//
+// Everything here is a fixed-size global table that every subsystem reads and writes directly.
+// Tables indexed by cell or pool position are 1-based; slot 0 holds nothing but is saved with the rest.
+#pragma once
+
+static_assert(sizeof(int) == 4, "the game's tables are tables of 32-bit integers");
+
+// ---- Tile codes -----------------------------------------------------------------------------------
+// A number tile is 14 x colour + number (colour 0..3, number 1..13). A negative code is the same tile
+// shown highlighted. 0, 14, 28, 42 and 56 are never tiles: the code after a colour's 13 has number 0.
+enum {
+    JOKER = 70,
+    EMPTY_TABLE = 72,
+    EMPTY_RACK = 73,
+    HIGHEST_CELL_VALUE = 73,
+    SELECTED_OFFSET = 94,  // sprite of a highlighted tile = code + 94
+};
+
+enum { BLACK = 0, GREEN = 1, ORANGE = 2, RED = 3 };
+
+enum {
+    TILE_SET_WITH_JOKERS = 106,
+    TILE_SET_WITHOUT_JOKERS = 104,
+    JOKER_PENALTY = 30,  // a joker left in a rack counts 30 penalty points
+};
+
+// ---- The board ------------------------------------------------------------------------------------
+enum {
+    BOARD_CELLS = 593,     // guard cell 0, table, shown rack, four stored racks
+    TABLE_ROWS = 8,
+    TABLE_COLUMNS = 24,    // column 24 is the always-empty row separator
+    TABLE_CELLS = 192,     // cells 1..192
+    SHOWN_RACK = 193,      // cells 193..272
+    RACK_CELLS = 80,       // 4 shelves of 20
+    RACK_SHELF = 20,
+    RACK_END = SHOWN_RACK + RACK_CELLS,  // 273, the first cell after the shown rack
+    NUM_SEATS = 4,
+    TILES_DEALT = 14,
+    MARK_CELLS = 193,      // PlayMarks 0..192
+    SNAPSHOT_CELLS = 513,  // TableSnapshot 0..512
+    POOL_SLOTS = 108,      // TilePool 0..107
+    SCRATCH_SLOTS = 273,   // Scratch 0..272
+    SCRATCH_RACK = 193,    // the computer player's sorted rack lives in Scratch 193..272
+    NAME_BYTES = 100,      // PlayerNames: 20 bytes per seat, byte 99 the computer-opponents flag
+    NAME_FIELD = 20,
+    NAME_FLAG_BYTE = 99,
+};
+
+extern int Board[BOARD_CELLS];
+extern int PlayMarks[MARK_CELLS];       // 1 laid this turn, -1 laid by the others, 0 the table's
+extern int TableSnapshot[SNAPSHOT_CELLS];
+extern int TilePool[POOL_SLOTS];
+extern int PoolCount;
+extern int Scratch[SCRATCH_SLOTS];
+
+// ---- Seats and turn -------------------------------------------------------------------------------
+extern int TurnCounter;          // -1 before the first deal
+extern int LastPlayer;           // number of players - 1
+extern int IsComputer[NUM_SEATS];  // s when the computer plays seat s, 0 for a person
+extern int ComputerOpponents;
+extern int HasOpened[NUM_SEATS];
+extern int CurrentIsComputer;
+extern int CurrentHasOpened;
+extern char PlayerNames[NAME_BYTES];
+
+// ---- Game phase and results ------------------------------------------------------------------------
+enum {
+    GAME_DEALT = 0,
+    GAME_STARTED = 1,
+    GAME_HUMAN_WON = -1,
+    GAME_COMPUTER_WON = -2,
+    GAME_DRAWN = -3,
+    GAME_PREFERENCES = -4,  // written only into the preference file
+};
+extern int GameState;
+extern int DemoMode;
+extern int GamesWon[NUM_SEATS];
+extern int PenaltyPoints[NUM_SEATS];
+
+// ---- Settings -------------------------------------------------------------------------------------
+enum { LEVEL_BEGINNER = 9, LEVEL_NORMAL = 10, LEVEL_EXPERT = 11 };
+enum { SPEED_FAST = 15, SPEED_NORMAL = 16, SPEED_SLOW = 17, SPEED_VERY_SLOW = 18 };
+enum { RULES_STANDARD = 1, RULES_WRAP = 2, RULES_NO_JOKERS = 3, RULES_WRAP_NO_JOKERS = 4 };
+enum { NO_TIME_LIMIT = 30000 };
+
+// The settings block, saved and loaded as 14 consecutive integers in this order.
+struct SettingsBlock {
+    int Level;
+    int Speed;
+    int Rules;
+    int LastPlayerSetting;
+    int SoundOn;
+    int ShowComputerTiles;
+    int Landscape;
+    int SoundSelect;
+    int SoundLay;
+    int SoundDrawTile;
+    int SoundWin;
+    int SoundError;
+    int SoundQuit;
+    int ExpertTimeLimit;
+};
+enum { SETTINGS_FIELDS = 14 };
+static_assert(sizeof(SettingsBlock) == SETTINGS_FIELDS * 4, "the settings block is 14 integers");
+
+extern SettingsBlock Settings;
+extern const SettingsBlock DEFAULT_SETTINGS;
+
+// Derived from the settings and held beside them.
+extern int WrapAllowed;    // Rules is even: a run may end 12-13-1
+extern int SpeedStep;      // Speed - 14
+extern int StepDelay;      // ticks per step of the computer's play
+extern int TurnTimeLimit;  // seconds allowed to the current human turn
+
+// ---- Model rules ----------------------------------------------------------------------------------
+int RackBase(int seat);           // first cell of the seat's stored rack
+int CurrentSeat();                // the seat on turn
+int TileNumber(int code);         // 1..13, 0 for the joker
+int TileColour(int code);         // 0..3, 5 for the joker
+int CountRackTiles(int first);    // tiles among the 80 cells from `first`
+int JokersInPlay();               // Rules 1 or 2
+int TileSetSize();                // 106 or 104
+int IsTileCode(int code);         // a number tile or the joker
+int IsSeparator(int cell);        // table cell in column 24
+int TileValue(int code);          // penalty value of a tile left in a rack
+
+// Puts every table at its program-start value (used at start-up and by tests).
+void ResetGameTables();

@@ -1,0 +1,7 @@
+// opening.h — the value of the tiles a person lays in a turn and the 30-point opening.
+#pragma once
+
+enum { OPENING_POINTS = 30 };
+
+int LaidStretchValue(const int *tiles, int count);  // value of one laid stretch, jokers from context
+void EvaluateOpening();

@@ -1,0 +1,400 @@
+// headless.cpp — the platform without a window: virtual clock, scripted queue, recorded drawing and answers.
+#include "platform/headless/headless.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+HeadlessRecord Recorded;
+int HeadlessStuck;
+
+namespace {
+
+struct Timer { int id; unsigned interval; unsigned due; };
+struct Scripted { unsigned at; Message msg; };
+struct DialogAction { int action, id, x, y; std::string text; };
+struct Control { std::string text; int checked = 0; int enabled = 1; };
+
+unsigned now;
+std::vector<Timer> timers;
+std::deque<Message> queue;
+std::vector<Scripted> script;  // sorted by time, stable
+std::deque<int> boxAnswers;
+std::deque<std::string> fileAnswers;
+std::deque<bool> fileCancels;
+std::deque<DialogAction> dialogActions;
+std::map<int, Control> controls;
+int dialogOpen, dialogResult;
+int screenWidth = 1280, doubleClickTime = 500;
+int pointerX, pointerY;
+std::string configDir;
+
+bool InRange(const Message &m, int first, int last) { return m.kind >= first && m.kind <= last; }
+
+bool IsMouse(int kind) { return kind >= MSG_MOUSE_FIRST && kind <= MSG_MOUSE_LAST; }
+
+void Enqueue(const Message &m)
+{
+    if (IsMouse(m.kind)) {
+        pointerX = m.x;
+        pointerY = m.y;
+    }
+    queue.push_back(m);
+}
+
+// A timer's tick is queued only when none of its ticks waits in the queue, as window timers do.
+void QueueTick(int id)
+{
+    for (const Message &m : queue)
+        if (m.kind == MSG_TIMER && m.param == id) return;
+    Message m = {};
+    m.kind = MSG_TIMER;
+    m.param = id;
+    queue.push_back(m);
+}
+
+void DeliverDue()
+{
+    size_t n = 0;
+    while (n < script.size() && script[n].at <= now) Enqueue(script[n++].msg);
+    script.erase(script.begin(), script.begin() + n);
+}
+
+// The time of the next thing that can happen: a timer's tick or a scripted message; false if none.
+bool NextEvent(unsigned *at)
+{
+    bool found = false;
+    for (const Timer &t : timers)
+        if (!found || t.due < *at) { *at = t.due; found = true; }
+    if (!script.empty() && (!found || script.front().at < *at)) { *at = script.front().at; found = true; }
+    return found;
+}
+
+void RunClockTo(unsigned target)
+{
+    for (;;) {
+        unsigned at;
+        if (!NextEvent(&at) || at > target) break;
+        now = at;
+        DeliverDue();
+        for (Timer &t : timers)
+            if (t.due <= now) {
+                QueueTick(t.id);
+                t.due = now + t.interval;
+            }
+    }
+    now = target;
+    DeliverDue();
+}
+
+bool TakeFromQueue(Message *msg, int first, int last, bool remove)
+{
+    for (auto it = queue.begin(); it != queue.end(); ++it)
+        if (InRange(*it, first, last)) {
+            *msg = *it;
+            if (remove) queue.erase(it);
+            return true;
+        }
+    return false;
+}
+
+int WaitMessage(Message *msg, int first, int last)
+{
+    for (;;) {
+        DeliverDue();
+        if (TakeFromQueue(msg, first, last, true)) return msg->kind != MSG_QUIT;
+        unsigned at;
+        if (!NextEvent(&at)) {
+            HeadlessStuck = 1;
+            *msg = Message{};
+            msg->kind = MSG_QUIT;
+            return 0;
+        }
+        RunClockTo(at);
+    }
+}
+
+int FindMessage(Message *msg, int first, int last, int remove)
+{
+    DeliverDue();
+    return TakeFromQueue(msg, first, last, remove != 0);
+}
+
+void QueueMessage(const Message *msg) { Enqueue(*msg); }
+
+void StartTimer(int id, int ms)
+{
+    unsigned interval = ms > 0 ? (unsigned)ms : 1;
+    for (Timer &t : timers)
+        if (t.id == id) {
+            t.interval = interval;
+            t.due = now + interval;
+            return;
+        }
+    timers.push_back(Timer{id, interval, now + interval});
+}
+
+void StopTimer(int id)
+{
+    for (size_t i = 0; i < timers.size(); i++)
+        if (timers[i].id == id) {
+            timers.erase(timers.begin() + i);
+            break;
+        }
+    for (auto it = queue.begin(); it != queue.end();)
+        it = (it->kind == MSG_TIMER && it->param == id) ? queue.erase(it) : it + 1;
+}
+
+unsigned Milliseconds() { return now; }
+
+void OpenWindow(const char *, int width, int height)
+{
+    Recorded.windowWidth = width;
+    Recorded.windowHeight = height;
+}
+
+int ScreenWidth() { return screenWidth; }
+int FrameHeight() { return 0; }
+
+void PlaceWindow(int x, int y, int width, int height)
+{
+    Recorded.windowX = x;
+    Recorded.windowY = y;
+    Recorded.windowWidth = width;
+    Recorded.windowHeight = height;
+}
+
+void WindowArea(Rect *outer)
+{
+    *outer = Rect{Recorded.windowX, Recorded.windowY, Recorded.windowX + Recorded.windowWidth,
+                  Recorded.windowY + Recorded.windowHeight};
+}
+
+void Invalidate(const Rect *)
+{
+    Recorded.invalidates++;
+    for (const Message &m : queue)
+        if (m.kind == MSG_PAINT) return;
+    Message m = {};
+    m.kind = MSG_PAINT;
+    queue.push_back(m);
+}
+
+void PointerPosition(int *x, int *y)
+{
+    *x = pointerX;
+    *y = pointerY;
+}
+
+int DoubleClickTime() { return doubleClickTime; }
+
+void DrawPicture(int picture, int sx, int sy, const Rect *dst, const Point *, int clipCount)
+{
+    Recorded.drawLog[Recorded.pictures % DRAW_LOG_SIZE] = DrawRecord{picture, sx, sy, *dst, clipCount > 0};
+    Recorded.pictures++;
+}
+
+void FillArea(const Rect *, int) { Recorded.fills++; }
+void MakeFont(int, const char *, int, int) {}
+
+void WriteText(int, int, const char *utf8, int, int)
+{
+    Recorded.texts++;
+    snprintf(Recorded.lastText, sizeof Recorded.lastText, "%s", utf8);
+}
+
+void SaveArea(int, const Rect *) { Recorded.saves++; }
+void RestoreArea(int, int, int) { Recorded.restores++; }
+void ShowCursor(int cursor) { Recorded.cursor = cursor; }
+void DefaultBeep() { Recorded.beeps++; }
+
+void PlayWave(int sound)
+{
+    Recorded.waves++;
+    Recorded.lastWave = sound;
+}
+
+int AskUser(const char *text, const char *, int style)
+{
+    Recorded.boxes++;
+    snprintf(Recorded.lastBoxText, sizeof Recorded.lastBoxText, "%s", text);
+    Recorded.lastBoxStyle = style;
+    if (!boxAnswers.empty()) {
+        int answer = boxAnswers.front();
+        boxAnswers.pop_front();
+        return answer;
+    }
+    return (style & 0x0F) == BOX_YES_NO ? ANSWER_NO : ANSWER_OK;
+}
+
+void ApplyDialogAction(const DialogAction &a, DialogProc proc)
+{
+    switch (a.action) {
+    case DIALOG_ACT_CLICK:
+        if (controls[a.id].enabled) proc(DIALOG_COMMAND, a.id, 0, 0);
+        break;
+    case DIALOG_ACT_TYPE:
+        if (controls[a.id].enabled) {
+            controls[a.id].text = a.text;
+            proc(DIALOG_COMMAND, a.id, 0, 0);
+        }
+        break;
+    case DIALOG_ACT_PRESS_AT: proc(DIALOG_CLICK, 0, a.x, a.y); break;
+    case DIALOG_ACT_PAINT: proc(DIALOG_PAINT, 0, 0, 0); break;
+    }
+}
+
+int RunDialog(const DialogTemplate *dialog, DialogProc proc)
+{
+    Recorded.dialogs++;
+    Recorded.lastDialog = dialog->id;
+    controls.clear();
+    for (int i = 0; i < dialog->controlCount; i++)
+        controls[dialog->controls[i].id].text = dialog->controls[i].text ? dialog->controls[i].text : "";
+    dialogOpen = 1;
+    dialogResult = ANSWER_CANCEL;
+    proc(DIALOG_INIT, 0, 0, 0);
+    while (dialogOpen && !dialogActions.empty()) {
+        DialogAction a = dialogActions.front();
+        dialogActions.pop_front();
+        ApplyDialogAction(a, proc);
+    }
+    dialogOpen = 0;
+    return dialogResult;
+}
+
+void CloseDialog(int result)
+{
+    dialogOpen = 0;
+    dialogResult = result;
+}
+
+void SetControlText(int id, const char *utf8) { controls[id].text = utf8; }
+
+int ControlText(int id, char *buffer, int size)
+{
+    snprintf(buffer, size, "%s", controls[id].text.c_str());
+    return (int)strlen(buffer);
+}
+
+void CheckControl(int id, int on) { controls[id].checked = on; }
+int ControlChecked(int id) { return controls[id].checked; }
+void EnableControl(int id, int on) { controls[id].enabled = on; }
+void FocusControl(int) {}
+
+int ChooseFile(char *path, int size)
+{
+    if (fileAnswers.empty()) return 0;
+    std::string answer = fileAnswers.front();
+    bool cancel = fileCancels.front();
+    fileAnswers.pop_front();
+    fileCancels.pop_front();
+    if (cancel) return 0;
+    snprintf(path, size, "%s", answer.c_str());
+    return 1;
+}
+
+int ChooseOpenFile(char *path, int size, const char *, const char *) { return ChooseFile(path, size); }
+int ChooseSaveFile(char *path, int size, const char *, const char *) { return ChooseFile(path, size); }
+
+void BuildMenu(const MenuEntry *entries, int count)
+{
+    Recorded.menuEntries = count;
+    for (int i = 0; i < count; i++)
+        if (entries[i].id >= 0 && entries[i].id < 400) Recorded.menuEnabled[entries[i].id] = 1;
+}
+
+void EnableMenuEntry(int id, int on)
+{
+    if (id >= 0 && id < 400) Recorded.menuEnabled[id] = on;
+}
+
+void CheckMenuEntry(int id, int on)
+{
+    if (id >= 0 && id < 400) Recorded.menuChecked[id] = on;
+}
+
+int ConfigPath(char *path, int size, const char *name)
+{
+    if (configDir.empty()) configDir = std::filesystem::temp_directory_path().string();
+    int n = snprintf(path, size, "%s/%s", configDir.c_str(), name);
+    return n > 0 && n < size;
+}
+
+}  // namespace
+
+const Platform HeadlessPlatform = {
+    WaitMessage, FindMessage, QueueMessage,
+    StartTimer, StopTimer, Milliseconds,
+    OpenWindow, ScreenWidth, FrameHeight, PlaceWindow, WindowArea, Invalidate, PointerPosition, DoubleClickTime,
+    DrawPicture, FillArea, MakeFont, WriteText, SaveArea, RestoreArea,
+    ShowCursor, DefaultBeep, PlayWave,
+    AskUser, RunDialog, CloseDialog, SetControlText, ControlText, CheckControl, ControlChecked, EnableControl,
+    FocusControl, ChooseOpenFile, ChooseSaveFile,
+    BuildMenu, EnableMenuEntry, CheckMenuEntry,
+    ConfigPath,
+};
+
+void HeadlessReset()
+{
+    now = 0;
+    timers.clear();
+    queue.clear();
+    script.clear();
+    boxAnswers.clear();
+    fileAnswers.clear();
+    fileCancels.clear();
+    dialogActions.clear();
+    controls.clear();
+    dialogOpen = 0;
+    screenWidth = 1280;
+    doubleClickTime = 500;
+    pointerX = pointerY = 0;
+    HeadlessStuck = 0;
+    memset(&Recorded, 0, sizeof Recorded);
+}
+
+void UseHeadless()
+{
+    Sys = &HeadlessPlatform;
+    HeadlessReset();
+}
+
+unsigned HeadlessNow() { return now; }
+void HeadlessAdvance(unsigned ms) { RunClockTo(now + ms); }
+
+void HeadlessAt(unsigned ms, const Message &msg)
+{
+    size_t i = script.size();
+    while (i > 0 && script[i - 1].at > ms) i--;
+    script.insert(script.begin() + i, Scripted{ms, msg});
+}
+
+void HeadlessPost(const Message &msg) { Enqueue(msg); }
+int HeadlessPending() { return (int)script.size(); }
+int HeadlessQueued() { return (int)queue.size(); }
+void HeadlessClearQueue() { queue.clear(); }
+void HeadlessSetScreenWidth(int width) { screenWidth = width; }
+void HeadlessSetDoubleClickTime(int ms) { doubleClickTime = ms; }
+void HeadlessSetConfigDir(const char *dir) { configDir = dir ? dir : ""; }
+void HeadlessAnswerBox(int answer) { boxAnswers.push_back(answer); }
+
+void HeadlessAnswerFile(const char *path)
+{
+    fileAnswers.push_back(path ? path : "");
+    fileCancels.push_back(path == nullptr);
+}
+
+void HeadlessDialogAction(int action, int controlId, const char *text, int x, int y)
+{
+    dialogActions.push_back(DialogAction{action, controlId, x, y, text ? text : ""});
+}
+
+const char *HeadlessControlText(int id) { return controls[id].text.c_str(); }
+int HeadlessControlChecked(int id) { return controls[id].checked; }
+int HeadlessControlEnabled(int id) { return controls[id].enabled; }

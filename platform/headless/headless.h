@@ -1,0 +1,66 @@
+// headless.h — the platform without a window: virtual time, scripted input and answers, recorded output.
+//
+// Time stands still while the game computes and jumps forward only when the game waits for a message,
+// to the next timer tick or scripted message. A whole game with all its animations therefore runs in
+// milliseconds and is exactly repeatable. A wait for which nothing can ever come returns MSG_QUIT and
+// sets HeadlessStuck, so a test sees a hang as a failure instead of hanging.
+#pragma once
+
+#include "platform/platform.h"
+
+extern const Platform HeadlessPlatform;
+
+// Sys = &HeadlessPlatform, with a fresh clock, queue, script, answers and record.
+void UseHeadless();
+void HeadlessReset();
+
+unsigned HeadlessNow();                              // virtual milliseconds since the reset
+void HeadlessAdvance(unsigned ms);                   // moves the clock on (timers fire as it passes)
+void HeadlessAt(unsigned ms, const Message &msg);    // the message enters the queue at virtual time ms
+void HeadlessPost(const Message &msg);               // the message enters the queue now
+int HeadlessPending();                               // scripted messages not yet in the queue
+int HeadlessQueued();                                // messages in the queue
+void HeadlessClearQueue();
+void HeadlessSetScreenWidth(int width);
+void HeadlessSetDoubleClickTime(int ms);
+void HeadlessSetConfigDir(const char *dir);
+extern int HeadlessStuck;
+
+// Answers to modal windows, taken in order. Without a queued answer a message box answers OK (or No
+// for a Yes/No box), a file dialog is cancelled and a dialog is closed with Cancel once its script ends.
+void HeadlessAnswerBox(int answer);
+void HeadlessAnswerFile(const char *path);  // nullptr: cancel
+// A dialog's script: actions applied one by one after DIALOG_INIT, until the dialog closes.
+enum { DIALOG_ACT_CLICK = 1, DIALOG_ACT_TYPE = 2, DIALOG_ACT_PRESS_AT = 3, DIALOG_ACT_PAINT = 4 };
+void HeadlessDialogAction(int action, int controlId, const char *text = nullptr, int x = 0, int y = 0);
+// The state of the controls of the dialog last opened (readable after it closed).
+const char *HeadlessControlText(int id);
+int HeadlessControlChecked(int id);
+int HeadlessControlEnabled(int id);
+
+// What the game showed and did.
+struct DrawRecord { int picture, sx, sy; Rect dst; int clipped; };
+enum { DRAW_LOG_SIZE = 4096, BOX_TEXT_SIZE = 512 };
+struct HeadlessRecord {
+    int pictures;                 // DrawPicture calls
+    DrawRecord drawLog[DRAW_LOG_SIZE];  // the most recent ones, drawLog[pictures % DRAW_LOG_SIZE] next
+    int fills;
+    int texts;
+    char lastText[BOX_TEXT_SIZE];
+    int saves, restores;
+    int invalidates;
+    int beeps;
+    int waves;
+    int lastWave;
+    int boxes;
+    char lastBoxText[BOX_TEXT_SIZE];
+    int lastBoxStyle;
+    int dialogs;
+    int lastDialog;
+    int cursor;
+    int windowWidth, windowHeight, windowX, windowY;
+    int menuEntries;
+    int menuEnabled[400];
+    int menuChecked[400];
+};
+extern HeadlessRecord Recorded;

@@ -1,0 +1,191 @@
+// platform.h — the services of the window system that the game relies on, in the game's own words.
+//
+// The game never includes a window system's headers. It reaches everything outside itself through
+// the one table of operations below, `Sys`, which a front end fills in: platform/qt/ for the real
+// window, platform/headless/ for tests, the simulator and the fuzzers.
+#pragma once
+
+// ---- Messages -------------------------------------------------------------------------------------
+
+// Message kinds. The mouse kinds form one contiguous range so that waits can filter on it.
+enum MessageKind {
+    MSG_NONE = 0,
+    MSG_QUIT,            // the loop is to stop (also what a headless wait returns when nothing can come)
+    MSG_TIMER,           // param: timer id
+    MSG_COMMAND,         // param: command id; code: 0 from the menu, 1 from an accelerator
+    MSG_PAINT,           // the window asks to be repainted
+    MSG_SIZE,            // param: SIZE_RESTORED, SIZE_MAXIMISED or SIZE_OTHER
+    MSG_CLOSE,           // the user (or the game) asks to close the window
+    MSG_END_SESSION,     // the desktop session is ending
+    MSG_SETTING_CHANGE,  // a system setting changed
+    MSG_SET_CURSOR,      // the window asks which cursor to show
+    MSG_MENU_POPUP,      // param: index of the menu bar's pull-down about to open
+
+    MSG_MOUSE_FIRST,
+    MSG_MOUSE_MOVE = MSG_MOUSE_FIRST,
+    MSG_LBUTTON_DOWN,
+    MSG_LBUTTON_UP,
+    MSG_LBUTTON_DOUBLE,
+    MSG_RBUTTON_DOWN,
+    MSG_RBUTTON_UP,
+    MSG_RBUTTON_DOUBLE,
+    MSG_MBUTTON_DOWN,
+    MSG_MBUTTON_UP,
+    MSG_MBUTTON_DOUBLE,
+    MSG_MOUSE_LAST = MSG_MBUTTON_DOUBLE,
+
+    MSG_ALL_FIRST = MSG_NONE,
+    MSG_ALL_LAST = MSG_MOUSE_LAST
+};
+
+// Flags carried by mouse messages.
+enum { MOUSE_LEFT = 1, MOUSE_RIGHT = 2, MOUSE_SHIFT = 4, MOUSE_CTRL = 8, MOUSE_MIDDLE = 16 };
+
+enum { SIZE_RESTORED = 0, SIZE_MAXIMISED = 2, SIZE_OTHER = 1 };
+
+struct Message {
+    int kind;
+    int param;   // timer id, command id, size kind or pull-down index
+    int code;    // command source: 0 menu, 1 accelerator
+    int x, y;    // client position of a mouse message
+    int flags;   // MOUSE_* of a mouse message
+};
+
+// ---- Geometry and drawing -------------------------------------------------------------------------
+
+struct Rect { int left, top, right, bottom; };  // right and bottom exclusive when drawing
+struct Point { int x, y; };
+
+// Colours are 0xRRGGBB; COLOUR_WINDOW is the system's window colour (the brush of cleared slots).
+enum { COLOUR_WINDOW = -1 };
+
+// Fonts the game creates once (MakeFont) and names by these ids afterwards.
+enum { FONT_STATUS = 1, FONT_CLOCK = 2, FONT_COUNT = 3 };
+
+// Cursors by resource id; CURSOR_ARROW is the system's arrow.
+enum { CURSOR_ARROW = 0, CURSOR_SQUARE = 61, CURSOR_WATCH = 62, CURSOR_OPEN_HAND = 63, CURSOR_CLOSED_HAND = 64 };
+
+// ---- Modal windows --------------------------------------------------------------------------------
+
+// Message-box styles (icon plus buttons) and answers.
+enum { BOX_OK = 0, BOX_YES_NO = 4, BOX_ICON_QUESTION = 0x20, BOX_ICON_EXCLAMATION = 0x30 };
+enum { ANSWER_OK = 1, ANSWER_CANCEL = 2, ANSWER_YES = 6, ANSWER_NO = 7 };
+
+// A dialog is built from a template: controls placed in dialog units, as the game's resources list them.
+enum ControlKind {
+    CONTROL_BUTTON,
+    CONTROL_DEFAULT_BUTTON,
+    CONTROL_RADIO,
+    CONTROL_CHECKBOX,
+    CONTROL_EDIT,
+    CONTROL_TEXT,
+    CONTROL_GROUPBOX,
+    CONTROL_ICON
+};
+
+struct DialogControl {
+    int kind;
+    int id;            // 0 or negative for controls the game never addresses
+    const char *text;  // UTF-8
+    int x, y, width, height;
+};
+
+struct DialogTemplate {
+    int id;
+    const char *title;
+    const char *fontFace;
+    int fontPoints;
+    int width, height;  // dialog units; 0 for a dialog whose client area the game paints itself
+    int clientWidth, clientHeight;  // pixels of a painted dialog's client area, else 0
+    const DialogControl *controls;
+    int controlCount;
+};
+
+// What a dialog tells its procedure. DIALOG_PAINT: draw the client area with the drawing operations
+// (they draw into the dialog while the procedure runs). DIALOG_CLICK: a press at (x, y) in the client area.
+enum DialogEvent { DIALOG_INIT, DIALOG_COMMAND, DIALOG_PAINT, DIALOG_CLICK };
+typedef void (*DialogProc)(int event, int controlId, int x, int y);
+
+// ---- Menus ----------------------------------------------------------------------------------------
+
+// The menu bar as a flat list: a pull-down starts with MENU_POPUP, its items follow, MENU_SEPARATOR
+// draws a line. Accelerators are Ctrl + the key letter.
+enum { MENU_POPUP = 1, MENU_ITEM = 2, MENU_SEPARATOR = 3 };
+struct MenuEntry {
+    int kind;
+    int id;
+    const char *text;  // UTF-8; '&' marks the mnemonic
+    char ctrlKey;      // 'A'..'Z' for Ctrl+letter, 0 for none
+};
+
+// ---- The operations -------------------------------------------------------------------------------
+
+struct Platform {
+    // Message queue. WaitMessage blocks until a message with first <= kind <= last is queued and takes
+    // it; it returns 0 when the message is MSG_QUIT. FindMessage looks without blocking and, when remove
+    // is set, takes what it found; it returns 1 when there was one. Messages taken by either are not
+    // dispatched by anyone.
+    int (*WaitMessage)(Message *msg, int first, int last);
+    int (*FindMessage)(Message *msg, int first, int last, int remove);
+    void (*QueueMessage)(const Message *msg);
+
+    // Timers put MSG_TIMER with their id into the queue every ms milliseconds until stopped.
+    void (*StartTimer)(int id, int ms);
+    void (*StopTimer)(int id);
+    // Milliseconds from a monotonic clock, wrapping at 2^32.
+    unsigned (*Milliseconds)();
+
+    // The main window. Sizes are outer sizes in pixels; FrameHeight is caption + menu bar + frame.
+    void (*OpenWindow)(const char *title, int width, int height);
+    int (*ScreenWidth)();
+    int (*FrameHeight)();
+    void (*PlaceWindow)(int x, int y, int width, int height);
+    void (*WindowArea)(Rect *outer);
+    void (*Invalidate)(const Rect *area);  // a MSG_PAINT follows
+    void (*PointerPosition)(int *x, int *y);  // client coordinates, read now
+    int (*DoubleClickTime)();                 // milliseconds
+
+    // Drawing into the window (or, during DIALOG_PAINT, into the dialog). Changes reach the screen at
+    // once. DrawPicture copies the area of picture resource `picture` (sprite sheets 100..105,
+    // thumbnails 106, about picture 107) starting at (sx, sy) into dst, clipped by the polygon when
+    // clipCount > 0 (points relative to dst's top-left, winding fill).
+    void (*DrawPicture)(int picture, int sx, int sy, const Rect *dst, const Point *clip, int clipCount);
+    void (*FillArea)(const Rect *area, int colour);
+    void (*MakeFont)(int font, const char *face, int height, int weight);
+    void (*WriteText)(int x, int y, const char *utf8, int font, int colour);
+    // An off-screen store per buffer id: SaveArea keeps the pixels of `area`; RestoreArea puts them back
+    // with their top-left at (x, y).
+    void (*SaveArea)(int buffer, const Rect *area);
+    void (*RestoreArea)(int buffer, int x, int y);
+
+    // Cursor, the default beep, sound. PlayWave plays sound resource `sound` (500..507) and returns when it ended.
+    void (*ShowCursor)(int cursor);
+    void (*DefaultBeep)();
+    void (*PlayWave)(int sound);
+
+    // Modal windows; the main window keeps painting meanwhile.
+    int (*AskUser)(const char *text, const char *caption, int style);  // an ANSWER_*
+    int (*RunDialog)(const DialogTemplate *dialog, DialogProc proc);   // the value given to CloseDialog
+    void (*CloseDialog)(int result);
+    void (*SetControlText)(int id, const char *utf8);
+    int (*ControlText)(int id, char *buffer, int size);  // length read
+    void (*CheckControl)(int id, int on);
+    int (*ControlChecked)(int id);
+    void (*EnableControl)(int id, int on);
+    void (*FocusControl)(int id);
+    // File dialogs: 1 with the chosen path in `path` (UTF-8, at most size - 1 bytes), 0 when cancelled.
+    // `path` holds the proposed name or last path on entry.
+    int (*ChooseOpenFile)(char *path, int size, const char *filterName, const char *pattern);
+    int (*ChooseSaveFile)(char *path, int size, const char *filterName, const char *pattern);
+
+    // Menu bar and accelerators (Ctrl+letter); entries are enabled and unchecked at first.
+    void (*BuildMenu)(const MenuEntry *entries, int count);
+    void (*EnableMenuEntry)(int id, int on);
+    void (*CheckMenuEntry)(int id, int on);
+
+    // Where the preference file lives: the full path of `name` in the user's configuration folder.
+    int (*ConfigPath)(char *path, int size, const char *name);
+};
+
+// The front end in use. Set once at start-up, before any game code runs.
+extern const Platform *Sys;

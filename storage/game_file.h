@@ -1,0 +1,11 @@
+// game_file.h — saved games and the preference file: one layout of 5852 bytes.
+#pragma once
+
+enum { GAME_FILE_BYTES = 5852, FILE_NAME_SIZE = 200 };
+enum { SAVE_TO_CURRENT = 0, SAVE_PREFERENCES = 1, SAVE_AS = -2, SAVE_ASKING_FIRST = -1 };
+enum { LOAD_CHOSEN = 0, LOAD_PREFERENCES = 1, LOAD_COMMAND_LINE = 2 };
+
+extern char CurrentFileName[FILE_NAME_SIZE];
+
+void SaveGame(int mode);
+int LoadGame(int mode);

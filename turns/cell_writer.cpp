@@ -1,0 +1,42 @@
+// cell_writer.cpp — SetCell, the one writer of board cells 1..272 that also redraws them.
+#include "model/game_state.h"
+#include "shell/sounds.h"
+#include "turns/timing.h"
+#include "turns/turn_cycle.h"
+#include "view/draw.h"
+
+void SetCell(int cell, int value, int delay)
+{
+    if (cell >= 0 && cell < BOARD_CELLS && Board[cell] == value) return;
+    if (cell < 1 || cell >= RACK_END) {
+        Beep();
+        return;
+    }
+    // A computer's hidden rack changes without being drawn.
+    if (!Settings.ShowComputerTiles && cell >= SHOWN_RACK && CurrentIsComputer != 0) {
+        Board[cell] = value;
+        Pause(delay);
+        return;
+    }
+    if (value == EMPTY_TABLE || value == EMPTY_RACK) {
+        if (delay != 0) {
+            ToggleSelect(cell);  // the leaving tile flashes highlighted
+            Pause(delay);
+        }
+        if (value == EMPTY_TABLE && cell <= TABLE_CELLS) PlayMarks[cell] = 0;
+        PutCell(cell, value);
+        return;
+    }
+    if (value > HIGHEST_CELL_VALUE) {
+        Beep();
+        return;
+    }
+    if (delay != 0) {
+        Board[cell] = value;
+        ToggleSelect(cell);
+        Pause(delay);
+        ToggleSelect(cell);
+    } else {
+        PutCell(cell, value);
+    }
+}

@@ -1,0 +1,6 @@
+// settings_dialogs.h — the settings, expert time-limit and results dialogs.
+#pragma once
+
+void SettingsDialog();
+void TimeLimitDialog();
+void ResultsDialog();

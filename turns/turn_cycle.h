@@ -1,0 +1,22 @@
+// turn_cycle.h — the end of a turn and its checks, passing the racks, drawing, the end of a game.
+#pragma once
+
+enum { DRAW_FOR_PERSON = 7, DRAW_FOR_COMPUTER = 9 };
+
+extern int ExpertGraceUsed;
+
+void SetCell(int cell, int value, int delay);  // board cells 1..272, redrawn; delay in ticks
+void TakeSnapshot();
+void RestoreTurn();
+void TurnCycle();
+int DrawTileForTurn(int kind);  // the rack cell that received the tile, or 0
+void EndGame();
+void ShowResults();
+void MarkGameStarted();
+void NewGameMenus();
+void ShowDrawButton(int sprite);
+void ShowComputerTurn();
+void ShowHourglass(int phase);
+void UpdateDrawIcon(int hide);
+void NoRoomMessage(int size);
+void ErrorSound();

@@ -1,0 +1,130 @@
+// animation.cpp — the flights of a tile (MoveTile) and of a row of tiles (ShiftGroup) across the board.
+//
+// The board under a flying tile is kept intact by saving the window area under it before each frame
+// and putting it back afterwards, so no frame redraws the board.
+#include "model/game_state.h"
+#include "platform/platform.h"
+#include "turns/timing.h"
+#include "turns/turn_cycle.h"
+#include "view/draw.h"
+#include "view/layout.h"
+
+#include <stdlib.h>
+
+enum { FLIGHT_BUFFER = 0, MIN_FRAMES = 4, MAX_FRAMES = 20, MAX_ROW = 24 };
+
+struct Flight { int x, y, dx, dy, frames; };
+
+// The steps from (x, y) to the top-left of `dst`: as many frames as the distance asks, 4 to 20.
+static Flight AimFlight(int x, int y, int dst)
+{
+    Flight f = {x, y, CellRect[dst].left - x, CellRect[dst].top - y, 0};
+    int m = abs(f.dx) > abs(f.dy) ? abs(f.dx) : abs(f.dy);
+    f.frames = (m + 16) / (TileWidth() - 5);
+    if (f.frames < MIN_FRAMES) f.frames = MIN_FRAMES;
+    if (f.frames > MAX_FRAMES) f.frames = MAX_FRAMES;
+    f.dx /= f.frames;
+    f.dy /= f.frames;
+    return f;
+}
+
+static void StepFlight(Flight *f)
+{
+    f->x += f->dx;
+    f->y += f->dy;
+}
+
+// Draws `count` tiles side by side at (x, y) through the scratch slot 0, each clipped to a tile.
+static void DrawRowAt(const int *tiles, int count, int x, int y)
+{
+    for (int i = 0; i < count; i++) {
+        CellRect[0] = Rect{x + i * CellPitch(), y, x + i * CellPitch() + TileWidth(), y + TileHeight()};
+        DrawCell(tiles[i], 0);
+    }
+}
+
+static void SaveUnder(int x, int y, int width)
+{
+    Rect area = {x, y, x + width, y + TileHeight()};
+    Sys->SaveArea(FLIGHT_BUFFER, &area);
+}
+
+// Flies the row through its frames, pausing `framePause` ticks on each.
+static void Fly(Flight f, const int *tiles, int count, int framePause)
+{
+    int width = count == 1 ? TileWidth() : count * CellPitch();
+    SaveUnder(f.x, f.y, width);
+    for (int k = 0; k < f.frames; k++) {
+        DrawRowAt(tiles, count, f.x, f.y);
+        Pause(framePause);
+        Sys->RestoreArea(FLIGHT_BUFFER, f.x, f.y);
+        StepFlight(&f);
+        SaveUnder(f.x, f.y, width);
+    }
+}
+
+static int HiddenComputerRack() { return CurrentIsComputer != 0 && !Settings.ShowComputerTiles; }
+
+void MoveTile(int dst, int tile, int src, int emptyValue)
+{
+    int framePause = Settings.Speed - 14 + (src == SLOT_DRAW ? 1 : 0);
+    if (emptyValue != 0) SetCell(src, emptyValue, 0);
+
+    int x = CellRect[src].left, y = CellRect[src].top;
+    if (src >= SHOWN_RACK && HiddenComputerRack()) {
+        if (src == SLOT_DRAW) {
+            SetCell(dst, tile, StepDelay);
+            return;
+        }
+        // The tile comes out of the computer's screen instead of its hidden rack.
+        x = CellRect[SLOT_PLAYER_ICON].left - 15;
+        y = CellRect[SLOT_PLAYER_ICON].top - 1 - TileHeight();
+    }
+
+    Flight f = AimFlight(x, y, dst);
+    if (src < SHOWN_RACK) {
+        StepFlight(&f);
+        f.frames--;
+    }
+    int sprite = abs(tile);
+    Fly(f, &sprite, 1, framePause);
+    SetCell(dst, tile, 0);
+    Pause(StepDelay / 3);
+}
+
+// Each tile keeps its own mark wherever the row goes: every value and mark is read before any source
+// cell is emptied, so a destination that overlaps the source cannot copy a mark that was not lifted.
+// A row shifted one cell right (offset 1) needs nothing else: its caller has set GroupCursor = first,
+// so it lands at first + 1 like any other row and cell `first` is left with mark 0 for the caller.
+void ShiftGroup(int first, int count, int fromRack, int offset)
+{
+    (void)offset;
+    int framePause = Settings.Speed - (count > 1 ? 13 : 14);
+    GroupCursor++;
+    int dest = GroupCursor;
+    int empty = fromRack ? EMPTY_RACK : EMPTY_TABLE;
+
+    int tiles[MAX_ROW], marks[MAX_ROW];
+    if (count > MAX_ROW) count = MAX_ROW;
+    for (int j = 0; j < count; j++) {
+        tiles[j] = abs(Board[first + j]);
+        marks[j] = fromRack ? 1 : (first + j <= TABLE_CELLS ? PlayMarks[first + j] : 0);
+    }
+    for (int j = 0; j < count; j++) SetCell(first + j, empty, 0);
+    for (int j = 0; j < count; j++)
+        if (dest + j <= TABLE_CELLS) PlayMarks[dest + j] = marks[j];
+
+    Flight f = AimFlight(CellRect[first].left, CellRect[first].top, dest);
+    if (!fromRack) {
+        StepFlight(&f);
+        f.frames--;
+    }
+    Fly(f, tiles, count, framePause);
+
+    for (int j = 0; j < count; j++) {
+        SetCell(GroupCursor, tiles[j], 0);
+        GroupCursor++;
+    }
+    Pause(StepDelay / 3);
+    GroupCursor--;
+}

@@ -1,0 +1,42 @@
+// cell_drawing.cpp — drawing one sprite into one slot, clearing a slot, writing and highlighting a cell.
+#include "model/game_state.h"
+#include "platform/platform.h"
+#include "view/draw.h"
+#include "view/layout.h"
+
+#include <stdlib.h>
+
+void DrawCell(int sprite, int slot)
+{
+    if (sprite < 0 || sprite >= SPRITE_COUNT || slot < 0 || slot >= SLOT_COUNT) return;
+    const Rect *dst = &CellRect[slot];
+    Point src = SpriteOrigin[sprite];
+    if (sprite == EMPTY_TABLE) {
+        // An empty table cell shows what lies under it: the picture, or the same column of the strip.
+        src.x = dst->left;
+        src.y = Settings.Landscape % 2 == 1 ? dst->top : SpriteOrigin[EMPTY_TABLE].y;
+    }
+    int clipped = slot < SLOT_STATUS_BAND && sprite != EMPTY_TABLE && sprite != EMPTY_RACK;
+    Sys->DrawPicture(SpriteSheet, src.x, src.y, dst, TileOutline, clipped ? OUTLINE_POINTS : 0);
+}
+
+void FillSlot(int slot) { Sys->FillArea(&CellRect[slot], COLOUR_WINDOW); }
+
+void PutCell(int cell, int value)
+{
+    Board[cell] = value;
+    DrawCell(value, cell);
+}
+
+void ToggleSelect(int cell)
+{
+    if (cell < 1 || cell >= RACK_END) return;
+    int value = Board[cell];
+    if (value > 0) {
+        Board[cell] = -value;
+        DrawCell(value + SELECTED_OFFSET, cell);
+    } else {
+        Board[cell] = -value;
+        DrawCell(-value, cell);
+    }
+}

@@ -1,0 +1,20 @@
+// draw.h — drawing cells and the status line, the cursor, and the animated flights of tiles.
+#pragma once
+
+enum { STATUS_TEXT_SIZE = 100 };
+enum { CURSOR_BUSY = 0, CURSOR_READY = 1, CURSOR_HOLDING = 2, CURSOR_TARGET = 3 };
+
+extern char StatusText[STATUS_TEXT_SIZE * 4];  // UTF-8: room for 100 characters of Swedish text
+extern int CursorKind;
+extern int GroupCursor;
+
+void DrawCell(int sprite, int slot);
+void FillSlot(int slot);
+void PutCell(int cell, int value);
+void ToggleSelect(int cell);
+void DrawGame();
+void PaintWindow();
+void ShowStatus(int textId, int wait);
+void SetCursorShape(int kind);
+void MoveTile(int dst, int tile, int src, int emptyValue);
+void ShiftGroup(int first, int count, int fromRack, int offset);
