@@ -1,0 +1,110 @@
+// board_fixture.cpp — building and reading small game pictures for tests.
+#include "board_fixture.h"
+
+#include "model/game_state.h"
+#include "platform/headless/headless.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <sstream>
+#include <stdexcept>
+
+int Tile(const char *name)
+{
+    if (strcmp(name, ".") == 0) return EMPTY_TABLE;
+    int sign = 1;
+    if (*name == '-') {
+        sign = -1;
+        name++;
+    }
+    if (strcmp(name, "J") == 0) return sign * JOKER;
+    const char *colours = "bgor";
+    const char *c = strchr(colours, name[0]);
+    int number = atoi(name + 1);
+    if (!c || !name[0] || number < 1 || number > 13) throw std::invalid_argument(name);
+    return sign * (14 * (int)(c - colours) + number);
+}
+
+static std::string TileName(int value)
+{
+    if (value == EMPTY_TABLE || value == EMPTY_RACK) return ".";
+    std::string sign = value < 0 ? "-" : "";
+    value = abs(value);
+    if (value == JOKER) return sign + "J";
+    return sign + "bgor"[TileColour(value)] + std::to_string(TileNumber(value));
+}
+
+void NewFixture()
+{
+    UseHeadless();
+    ResetGameTables();
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
+    TurnCounter = 0;
+}
+
+void LayRow(int row, int column, const char *tiles, int mark)
+{
+    std::istringstream in(tiles);
+    std::string name;
+    int cell = TABLE_COLUMNS * row + column;
+    while (in >> name) {
+        if (IsSeparator(cell)) throw std::invalid_argument("row runs into the separator");
+        Board[cell] = Tile(name.c_str());
+        PlayMarks[cell] = Board[cell] == EMPTY_TABLE ? 0 : mark;
+        cell++;
+    }
+}
+
+void LayRack(const char *tiles)
+{
+    std::istringstream in(tiles);
+    std::string name;
+    int cell = SHOWN_RACK;
+    for (int c = SHOWN_RACK; c < RACK_END; c++) Board[c] = EMPTY_RACK;
+    while (in >> name) {
+        int tile = Tile(name.c_str());
+        Board[cell++] = tile == EMPTY_TABLE ? EMPTY_RACK : tile;
+    }
+}
+
+static int RowLength(int row)
+{
+    int first = TABLE_COLUMNS * row + 1, length = TABLE_COLUMNS - 1;
+    while (length > 0 && Board[first + length - 1] == EMPTY_TABLE) length--;
+    return length;
+}
+
+std::string TableRow(int row)
+{
+    std::string text;
+    int first = TABLE_COLUMNS * row + 1;
+    for (int i = 0; i < RowLength(row); i++) text += (i ? " " : "") + TileName(Board[first + i]);
+    return text;
+}
+
+std::string MarkRow(int row)
+{
+    std::string text;
+    int first = TABLE_COLUMNS * row + 1;
+    for (int i = 0; i < RowLength(row); i++) text += (i ? " " : "") + std::to_string(PlayMarks[first + i]);
+    return text;
+}
+
+std::string RackText()
+{
+    std::string text;
+    for (int cell = SHOWN_RACK; cell < RACK_END; cell++)
+        if (Board[cell] != EMPTY_RACK) text += (text.empty() ? "" : " ") + TileName(Board[cell]);
+    return text;
+}
+
+int CountAllTiles()
+{
+    int count = PoolCount;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++)
+        if (Board[cell] != EMPTY_TABLE && Board[cell] != 0) count++;
+    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++)
+        if (Board[cell] != EMPTY_RACK) count++;
+    return count;
+}

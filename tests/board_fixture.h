@@ -1,0 +1,26 @@
+// board_fixture.h — small pictures of a game for tests: tiles by name, table rows and racks as text.
+//
+// Tiles are written by colour letter and number: b black, g green, o orange, r red ("b7", "r13"),
+// "J" the joker, "." an empty cell. A leading '-' writes the tile highlighted.
+#pragma once
+
+#include <string>
+
+int Tile(const char *name);
+
+// A fresh game on the headless platform: start-up tables, an empty table and racks, seat 0 on turn.
+void NewFixture();
+
+// Lays `tiles` on table row `row` (0..7) from column `column` (1..23), each with `mark`.
+void LayRow(int row, int column, const char *tiles, int mark = 0);
+// Lays `tiles` into the shown rack from its first cell.
+void LayRack(const char *tiles);
+
+// The table row's 23 usable cells as text, trailing empty cells left out ("b1 b2 . g5").
+std::string TableRow(int row);
+// The marks of a table row's cells, as far as TableRow shows them ("1 1 0 -1").
+std::string MarkRow(int row);
+// The tiles of the shown rack in cell order, empty cells left out.
+std::string RackText();
+// Every tile on the table, in all racks and in the pool.
+int CountAllTiles();
