@@ -104,7 +104,8 @@ int CountAllTiles()
     int count = PoolCount;
     for (int cell = 1; cell <= TABLE_CELLS; cell++)
         if (Board[cell] != EMPTY_TABLE && Board[cell] != 0) count++;
-    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++)
-        if (Board[cell] != EMPTY_RACK) count++;
+    count += CountRackTiles(SHOWN_RACK);
+    for (int seat = 0; seat < NUM_SEATS; seat++)
+        if (seat != CurrentSeat()) count += CountRackTiles(RackBase(seat));
     return count;
 }

@@ -22,5 +22,5 @@ std::string TableRow(int row);
 std::string MarkRow(int row);
 // The tiles of the shown rack in cell order, empty cells left out.
 std::string RackText();
-// Every tile on the table, in all racks and in the pool.
+// Every tile on the table, in the shown rack, in the other seats' stored racks and in the pool.
 int CountAllTiles();
