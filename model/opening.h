@@ -4,4 +4,5 @@
 enum { OPENING_POINTS = 30 };
 
 int LaidStretchValue(const int *tiles, int count);  // value of one laid stretch, jokers from context
+int LaidValue();  // the value of every stretch of three or more tiles laid this turn (mark 1)
 void EvaluateOpening();

@@ -1,14 +1,73 @@
-// lab_main.cpp — nubo-lab, the developer's command-line lab: one subcommand per job.
+// lab_main.cpp — nubo-lab, the developer's command-line lab: the game on the headless platform.
+#include "tools/lab/lab.h"
+
+#include "model/game_state.h"
 #include "platform/headless/headless.h"
 
+#include <errno.h>
+#include <stdarg.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+
+struct LabCommand {
+    const char *name;
+    int (*run)(int argc, char **argv);
+    const char *usage;
+};
+
+static const LabCommand LAB_COMMANDS[] = {
+    {"random", LabRandom, "random SEED COUNT"},
+    {"deal", LabDeal, "deal SEED PLAYERS RULES"},
+    {"validate", LabValidate, "validate WRAP CODE..."},
+    {"opening-value", LabOpeningValue, "opening-value CODE..."},
+};
+
+int ReadNumber(const char *text, long long lo, long long hi, long long *value)
+{
+    if (!text || !*text) return 0;
+    char *end;
+    errno = 0;
+    long long v = strtoll(text, &end, 10);
+    if (*end || errno || v < lo || v > hi) return 0;
+    *value = v;
+    return 1;
+}
+
+int ReadTileCode(const char *text, int *code)
+{
+    long long v;
+    if (!ReadNumber(text, 1, JOKER, &v) || !IsTileCode((int)v)) return 0;
+    *code = (int)v;
+    return 1;
+}
+
+int BadArguments(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fprintf(stderr, "nubo-lab: ");
+    vfprintf(stderr, format, args);
+    fprintf(stderr, "\n");
+    va_end(args);
+    return 2;
+}
+
+static int Usage()
+{
+    fprintf(stderr, "usage:");
+    for (const LabCommand &c : LAB_COMMANDS) fprintf(stderr, "\n  nubo-lab %s", c.usage);
+    fprintf(stderr, "\n");
+    return 2;
+}
 
 int main(int argc, char **argv)
 {
     UseHeadless();
-    (void)argc;
-    (void)argv;
-    fprintf(stderr, "usage: nubo-lab random|deal|validate|opening-value ...\n");
-    return 2;
+    ResetGameTables();
+    if (argc < 2) return Usage();
+    for (const LabCommand &c : LAB_COMMANDS)
+        if (strcmp(argv[1], c.name) == 0) return c.run(argc - 2, argv + 2);
+    BadArguments("unknown subcommand '%s'", argv[1]);
+    return Usage();
 }

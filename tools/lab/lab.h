@@ -1,0 +1,15 @@
+// lab.h — what the lab's subcommands share: argument reading and the one way to refuse arguments.
+#pragma once
+
+// Reads a whole decimal integer in lo..hi; 0 when the text is not one.
+int ReadNumber(const char *text, long long lo, long long hi, long long *value);
+// Reads a tile code (1..13, 15..27, 29..41, 43..55, 70); 0 when the text is not one.
+int ReadTileCode(const char *text, int *code);
+// Says on stderr what is wrong with the arguments and gives the exit status for bad arguments (2).
+int BadArguments(const char *format, ...);
+
+// The subcommands: each takes the arguments after its own name and returns the exit status.
+int LabRandom(int argc, char **argv);
+int LabDeal(int argc, char **argv);
+int LabValidate(int argc, char **argv);
+int LabOpeningValue(int argc, char **argv);
