@@ -1,0 +1,30 @@
+// rack_tiles.cpp — moving single tiles for the computer: out of the shown rack, or along the table.
+#include "computer/rack_tiles.h"
+
+#include "model/game_state.h"
+#include "view/draw.h"
+
+#include <stdlib.h>
+
+int FindRackTile(int code)
+{
+    for (int cell = SHOWN_RACK; cell < RACK_END; cell++)
+        if (Board[cell] == code) return cell;
+    return 0;
+}
+
+int LayFromRack(int cell, int tile)
+{
+    int from = FindRackTile(tile);
+    if (from == 0) return 0;
+    PlayMarks[cell] = 1;
+    MoveTile(cell, tile, from, EMPTY_RACK);
+    return 1;
+}
+
+void MoveKeepingMark(int dst, int src)
+{
+    int mark = PlayMarks[src];
+    MoveTile(dst, abs(Board[src]), src, EMPTY_TABLE);
+    PlayMarks[dst] = mark;
+}
