@@ -2,6 +2,7 @@
 #pragma once
 
 enum { DRAW_FOR_PERSON = 7, DRAW_FOR_COMPUTER = 9 };
+enum { DRAW_RACK_FULL = -1 };  // DrawTileForTurn: the rack had no free cell, the tile stayed in the pool
 
 extern int ExpertGraceUsed;
 
@@ -9,7 +10,7 @@ void SetCell(int cell, int value, int delay);  // board cells 1..272, redrawn; d
 void TakeSnapshot();
 void RestoreTurn();
 void TurnCycle();
-int DrawTileForTurn(int kind);  // the rack cell that received the tile, or 0
+int DrawTileForTurn(int kind);  // the rack cell that received the tile, 0 (pool empty) or DRAW_RACK_FULL
 void EndGame();
 void ShowResults();
 void MarkGameStarted();

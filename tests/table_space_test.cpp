@@ -1,0 +1,162 @@
+// table_space_test.cpp — where new groups go: home places of runs and sets, free stretches, a full table.
+#include "board_fixture.h"
+#include "computer/planner.h"
+#include "computer/table_space.h"
+#include "model/game_state.h"
+#include "model/tile_pool.h"
+
+#include <gtest/gtest.h>
+
+static int CellOf(int row, int column) { return TABLE_COLUMNS * row + column; }
+
+class TableSpace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NewFixture();
+        WrapAllowed = 0;
+        FatalExit = 0;
+    }
+    void TearDown() override { FatalExit = 0; }
+};
+
+struct HomeCase {
+    const char *tile;
+    int size, isSet;
+    int row, column;
+};
+
+TEST_F(TableSpace, EmptyTableGivesEveryGroupItsHome)
+{
+    const HomeCase cases[] = {
+        {"g3", 5, 0, 2, 3},    // a green run sits in row 2 with each tile in its number's column
+        {"r12", 5, 0, 6, 12},  // 12-13-1 in red: row 6, the 1 in column 14
+        {"b9", 5, 1, 1, 15},   // sets of 8..13 start in column 15 of row n - 8
+        {"o13", 6, 1, 5, 15},
+        {"b5", 5, 1, 4, 21},   // sets of 1..7 end in column 23 of row n - 1
+        {"g1", 5, 1, 0, 21},
+        {"r7", 6, 1, 6, 20},
+        {"J", 5, 1, 0, 21},    // a set led by the joker counts as a set of 1s
+    };
+    for (const HomeCase &c : cases) {
+        EXPECT_EQ(FindFreeCells(Tile(c.tile), c.size, c.isSet, 0), CellOf(c.row, c.column)) << c.tile;
+    }
+}
+
+TEST_F(TableSpace, RunExtendsARunEndingJustLeftOfItsHome)
+{
+    LayRow(2, 3, "g3 g4 g5");
+    EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 3), CellOf(2, 6));
+    EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 0), CellOf(2, 6));
+    LayRow(2, 9, "b9 b10 b11");  // column 9 is no longer free for the right separator
+    EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 0), CellOf(3, 6));
+}
+
+TEST_F(TableSpace, RunFailsARowWhoseLeftNeighbourDoesNotContinueIt)
+{
+    LayRow(2, 3, "b3 b4 b5");
+    EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 0), CellOf(3, 6));
+    LayRow(3, 4, "g4 g5");  // only one tile of the run to its left: not a run it extends
+    LayRow(3, 3, "o9");
+    EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 0), CellOf(4, 6));
+}
+
+TEST_F(TableSpace, RunWithJoinCountJoinsTheRunThatContinuesIt)
+{
+    LayRow(2, 9, "g9 g10 g11");
+    EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 3), CellOf(2, 6));
+    // Without joining, column 9 must be the empty right separator.
+    EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 0), CellOf(3, 6));
+    // A tile of another colour in the fourth cell blocks the join.
+    LayRow(3, 9, "b9 b10 b11");
+    EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 3), CellOf(4, 6));
+}
+
+TEST_F(TableSpace, WrapRuleKeepsARunFromJoiningUpToThe13)
+{
+    LayRow(2, 1, "g1 g2 g3 g4 g5 g6 g7 g8 g9");
+    WrapAllowed = 1;
+    EXPECT_EQ(FindFreeCells(Tile("g10"), 6, 0, 0), CellOf(3, 10));
+    WrapAllowed = 0;
+    EXPECT_EQ(FindFreeCells(Tile("g10"), 6, 0, 0), CellOf(2, 10));
+    // With the rule, a shorter extension that stops before column 14 still joins.
+    WrapAllowed = 1;
+    EXPECT_EQ(FindFreeCells(Tile("g10"), 4, 0, 0), CellOf(2, 10));
+}
+
+TEST_F(TableSpace, SetGoesToTheNextRowWhenItsHomeIsTaken)
+{
+    LayRow(2, 21, "b1 b2 b3");
+    EXPECT_EQ(FindFreeCells(Tile("o3"), 5, 1, 0), CellOf(3, 21));
+    LayRow(1, 15, "b4 b5 b6");
+    EXPECT_EQ(FindFreeCells(Tile("o9"), 5, 1, 0), CellOf(2, 15));
+}
+
+TEST_F(TableSpace, EmptyStretchCountsTheSeparatorsOnBothSides)
+{
+    LayRow(0, 1, "b1 b2 b3 b4 b5 b6 b7 b8 b9 b10 b11 b12 b13 g1 g2 g3 g4 g5 g6");
+    EXPECT_EQ(FindEmptyStretch(5, 0), CellOf(0, 21));
+    NewFixture();
+    LayRow(0, 17, "g4 g5 g6");
+    EXPECT_EQ(FindEmptyStretch(5, 0), CellOf(0, 1));
+    // A start cell begins the scan in the row after it.
+    EXPECT_EQ(FindEmptyStretch(5, CellOf(0, 5)), CellOf(1, 1));
+}
+
+static void FillTable()
+{
+    for (int cell = 1; cell <= TABLE_CELLS; cell++)
+        if (!IsSeparator(cell)) Board[cell] = Tile("b1");
+}
+
+TEST_F(TableSpace, FullTableGivesUpOrEndsTheGame)
+{
+    FillTable();
+    EXPECT_EQ(FindFreeCells(Tile("g3"), 5, 0, -1), 0);
+    EXPECT_EQ(FindFreeCells(Tile("g3"), 5, 1, -1), 0);
+    EXPECT_EQ(FindEmptyStretch(5, 1), 0);
+    EXPECT_EQ(FatalExit, 0);
+    EXPECT_EQ(FindFreeCells(Tile("g3"), 5, 0, 0), 0);
+    EXPECT_EQ(FatalExit, EXIT_NO_ROOM);
+}
+
+TEST_F(TableSpace, LongRunThatMayGiveUpSkipsTheFallbackScan)
+{
+    for (int row = 0; row < TABLE_ROWS; row++) LayRow(row, 1, "o9");
+    EXPECT_EQ(FindFreeCells(Tile("b1"), 8, 0, -1), 0);
+    EXPECT_EQ(FindFreeCells(Tile("b1"), 7, 0, -1), CellOf(0, 3));
+    EXPECT_EQ(FindFreeCells(Tile("b1"), 8, 0, 0), CellOf(0, 3));
+}
+
+// Whatever the table, a place found never puts a tile on a row-end cell or an occupied cell, and the
+// cells on both sides of the group are empty.
+TEST_F(TableSpace, PlacesFoundAreFreeAndSeparatedOnRandomTables)
+{
+    SeedRandom(7);
+    for (int trial = 0; trial < 300; trial++) {
+        NewFixture();
+        for (int cell = 1; cell <= TABLE_CELLS; cell++)
+            if (!IsSeparator(cell) && Random() % 3 == 0) Board[cell] = 1 + Random() % 13;
+        int tiles = 3 + Random() % 6;
+        int isSet = Random() % 2;
+        if (isSet && tiles > 4) tiles = 4;
+        int first = 14 * (Random() % 4) + 1 + Random() % (14 - tiles);
+        int place = FindFreeCells(first, tiles + 2, isSet, -1);
+        if (place == 0) continue;
+        ASSERT_TRUE(Board[place - 1] == EMPTY_TABLE || place - 1 == 0) << trial;
+        for (int k = 0; k < tiles; k++) {
+            ASSERT_EQ(Board[place + k], EMPTY_TABLE) << trial;
+            ASSERT_FALSE(IsSeparator(place + k)) << trial;
+        }
+        ASSERT_EQ(Board[place + tiles], EMPTY_TABLE) << trial;
+    }
+}
+
+TEST(SetTriple, TwoEqualNumbersMakeASet)
+{
+    EXPECT_EQ(IsSetTriple(Tile("b5"), Tile("g5"), JOKER), 1);
+    EXPECT_EQ(IsSetTriple(Tile("b5"), Tile("b6"), JOKER), 0);
+    EXPECT_EQ(IsSetTriple(JOKER, JOKER, Tile("b5")), 1);
+    EXPECT_EQ(IsSetTriple(Tile("b5"), Tile("b6"), Tile("b7")), 0);
+    EXPECT_EQ(IsSetTriple(Tile("-o5"), Tile("b6"), Tile("r5")), 1);  // a highlighted tile keeps its number
+}
