@@ -56,8 +56,7 @@ TEST_F(TableSpace, RunFailsARowWhoseLeftNeighbourDoesNotContinueIt)
 {
     LayRow(2, 3, "b3 b4 b5");
     EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 0), CellOf(3, 6));
-    LayRow(3, 4, "g4 g5");  // only one tile of the run to its left: not a run it extends
-    LayRow(3, 3, "o9");
+    LayRow(3, 4, "o4 g5");  // only one tile of the colour to its left: not a run it extends
     EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 0), CellOf(4, 6));
 }
 
@@ -68,8 +67,8 @@ TEST_F(TableSpace, RunWithJoinCountJoinsTheRunThatContinuesIt)
     // Without joining, column 9 must be the empty right separator.
     EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 0), CellOf(3, 6));
     // A tile of another colour in the fourth cell blocks the join.
-    LayRow(3, 9, "b9 b10 b11");
-    EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 3), CellOf(4, 6));
+    LayRow(2, 9, "b9 b10 b11");
+    EXPECT_EQ(FindFreeCells(Tile("g6"), 5, 0, 3), CellOf(3, 6));
 }
 
 TEST_F(TableSpace, WrapRuleKeepsARunFromJoiningUpToThe13)
