@@ -45,5 +45,6 @@ void EnableCommand(int group, int id, int on);
 void CheckCommand(int id, int on);
 void LockCommands(int locked);
 void RefreshMenu(int popupIndex);
+void ApplyMenuState();  // every pull-down at once: after the menu bar has been built
 void ApplyLevel(int level);
 void InitDefaults();

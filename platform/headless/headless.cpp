@@ -306,7 +306,10 @@ void BuildMenu(const MenuEntry *entries, int count)
 {
     Recorded.menuEntries = count;
     for (int i = 0; i < count; i++)
-        if (entries[i].id >= 0 && entries[i].id < 400) Recorded.menuEnabled[entries[i].id] = 1;
+        if (entries[i].id >= 0 && entries[i].id < 400) {
+            Recorded.menuEnabled[entries[i].id] = 1;
+            Recorded.menuChecked[entries[i].id] = 0;
+        }
 }
 
 void EnableMenuEntry(int id, int on)

@@ -1,0 +1,53 @@
+// menu_table.cpp — the menu bar: pull-downs, items, separators and accelerators, as the window shows them.
+#include "shell/resources.h"
+#include "turns/commands.h"
+
+const MenuEntry MENU_ENTRIES[] = {
+    {MENU_POPUP, 0, "&Nubo", 0},
+    {MENU_ITEM, CMD_NEW_GAME, "&Nytt spel", 0},
+    {MENU_ITEM, CMD_OPEN, "&Oppna...", 0},
+    {MENU_ITEM, CMD_DEMONSTRATION, "&Demonstration", 0},
+    {MENU_SEPARATOR, 0, "", 0},
+    {MENU_ITEM, CMD_SAVE, "&Spara", 0},
+    {MENU_ITEM, CMD_SAVE_AS, "Spara som...", 0},
+    {MENU_SEPARATOR, 0, "", 0},
+    {MENU_ITEM, CMD_PAUSE, "&Paus\tCtrl+P", 'P'},
+    {MENU_ITEM, CMD_CONTINUE, "&Fortsätta", 0},
+    {MENU_SEPARATOR, 0, "", 0},
+    {MENU_ITEM, CMD_QUIT, "&Sluta\tCtrl+Q", 'Q'},
+
+    {MENU_POPUP, 0, "&Välja", 0},
+    {MENU_ITEM, CMD_BEGINNER, "Nybörjare", 0},
+    {MENU_ITEM, CMD_NORMAL, "&Normal", 0},
+    {MENU_ITEM, CMD_EXPERT, "&Expert...", 0},
+    {MENU_SEPARATOR, 0, "", 0},
+    {MENU_ITEM, CMD_SETTINGS, "&Inställningar...", 0},
+    {MENU_SEPARATOR, 0, "", 0},
+    {MENU_ITEM, CMD_SHOW_COMPUTER_TILES, "Se Nubo's brickor", 0},
+    {MENU_ITEM, CMD_SOUND, "&Ljud", 0},
+    {MENU_ITEM, CMD_LANDSCAPE, "Landskap...", 0},
+
+    {MENU_POPUP, 0, "&Hastighet", 0},
+    {MENU_ITEM, CMD_SPEED_FAST, "&Snabb", 0},
+    {MENU_ITEM, CMD_SPEED_NORMAL, "&Normal", 0},
+    {MENU_ITEM, CMD_SPEED_SLOW, "Sakta", 0},
+    {MENU_ITEM, CMD_SPEED_VERY_SLOW, "&Mycket sakta", 0},
+
+    {MENU_POPUP, 0, "&Tillbehör", 0},
+    {MENU_ITEM, CMD_SORT_COLOUR, "Sortera efter färg\tCtrl+F", 'F'},
+    {MENU_ITEM, CMD_SORT_NUMBER, "Sortera efter siffror\tCtrl+S", 'S'},
+    {MENU_SEPARATOR, 0, "", 0},
+    {MENU_ITEM, CMD_HELP, "&Hjälp från Nubo\tCtrl+H", 'H'},
+    {MENU_SEPARATOR, 0, "", 0},
+    {MENU_ITEM, CMD_PLAYED_TILES, "Spelade brickor\tCtrl+B", 'B'},
+    {MENU_ITEM, CMD_CHECK, "Godkänn\tCtrl+G", 'G'},
+    {MENU_ITEM, CMD_RESTORE, "Aterställ bordet\tCtrl+A", 'A'},
+    {MENU_ITEM, CMD_TIDY, "Rensa bordet\tCtrl+R", 'R'},
+    {MENU_SEPARATOR, 0, "", 0},
+    {MENU_ITEM, CMD_RESULTS, "Resultat...", 0},
+
+    {MENU_POPUP, 0, "&?", 0},
+    {MENU_ITEM, CMD_ABOUT, "&Om Nubo...", 0},
+};
+
+const int MENU_ENTRY_COUNT = sizeof MENU_ENTRIES / sizeof MENU_ENTRIES[0];

@@ -1,0 +1,263 @@
+// commands_test.cpp — the menu commands and the enabled and checked state the menu shows.
+#include "board_fixture.h"
+
+#include "model/game_state.h"
+#include "platform/headless/headless.h"
+#include "shell/resources.h"
+#include "turns/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <algorithm>
+#include <iterator>
+
+// Start-up's command state: every command enabled, then the defaults applied.
+static void StartCommands()
+{
+    NewFixture();
+    for (int id = 1; id < COMMAND_IDS; id++) CommandState[id] = COMMAND_ENABLED;
+    UnsavedChanges = 0;
+    InitDefaults();
+    Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);
+    ApplyMenuState();
+}
+
+static bool Enabled(int id) { return (CommandState[id] & COMMAND_ENABLED) != 0; }
+static bool Checked(int id) { return CommandState[id] >= COMMAND_CHECKED; }
+
+// The menu the window shows agrees with the command state for every command id.
+static void ExpectMenuShowsState()
+{
+    for (int id = 1; id < COMMAND_IDS; id++) {
+        if (id == 27) continue;  // no command has this id
+        EXPECT_EQ(Recorded.menuEnabled[id], Enabled(id) ? 1 : 0) << "enabled state of " << id;
+        EXPECT_EQ(Recorded.menuChecked[id], Checked(id) ? 1 : 0) << "checked state of " << id;
+    }
+}
+
+TEST(MenuTable, HoldsEveryCommandOnceWithCtrlLetterAccelerators)
+{
+    int seen[400] = {};
+    int popups = 0;
+    for (int i = 0; i < MENU_ENTRY_COUNT; i++) {
+        const MenuEntry &e = MENU_ENTRIES[i];
+        if (e.kind == MENU_POPUP) popups++;
+        if (e.kind != MENU_ITEM) continue;
+        seen[e.id]++;
+        const char *tab = strchr(e.text, '\t');
+        if (e.ctrlKey) {
+            ASSERT_NE(tab, nullptr) << e.text;
+            EXPECT_EQ(std::string(tab + 1), std::string("Ctrl+") + e.ctrlKey);
+        } else {
+            EXPECT_EQ(tab, nullptr) << e.text;
+        }
+    }
+    EXPECT_EQ(popups, 5);
+    for (int id = CMD_NEW_GAME; id <= CMD_LANDSCAPE; id++)
+        EXPECT_EQ(seen[id], id == 27 ? 0 : 1) << "command " << id;
+    EXPECT_EQ(seen[CMD_ABOUT], 1);
+}
+
+TEST(MenuTable, SeparatorsStandAfterTheirItems)
+{
+    const int after[] = {CMD_DEMONSTRATION, CMD_SAVE_AS, CMD_CONTINUE, CMD_EXPERT, CMD_SETTINGS,
+                         CMD_SORT_NUMBER, CMD_HELP, CMD_TIDY};
+    int separators = 0;
+    for (int i = 0; i < MENU_ENTRY_COUNT; i++) {
+        if (MENU_ENTRIES[i].kind != MENU_SEPARATOR) continue;
+        separators++;
+        ASSERT_GT(i, 0);
+        int before = MENU_ENTRIES[i - 1].id;
+        EXPECT_NE(std::find(std::begin(after), std::end(after), before), std::end(after)) << before;
+    }
+    EXPECT_EQ(separators, (int)(sizeof after / sizeof after[0]));
+}
+
+TEST(Commands, DefaultsGraySaveHelpContinueAndComputerTiles)
+{
+    StartCommands();
+    EXPECT_FALSE(Enabled(CMD_SAVE));
+    EXPECT_FALSE(Enabled(CMD_HELP));
+    EXPECT_FALSE(Enabled(CMD_CONTINUE));
+    EXPECT_FALSE(Enabled(CMD_SHOW_COMPUTER_TILES));
+    EXPECT_TRUE(Enabled(CMD_OPEN));
+    EXPECT_TRUE(Checked(CMD_NORMAL));
+    EXPECT_TRUE(Checked(CMD_SPEED_NORMAL));
+    EXPECT_TRUE(Checked(CMD_SOUND));
+    EXPECT_EQ(StepDelay, 20);
+    EXPECT_EQ(TurnTimeLimit, NO_TIME_LIMIT);
+    ExpectMenuShowsState();
+}
+
+TEST(Commands, LeavingBeginnerHidesComputerTilesAndComingBackDoesNotShowThem)
+{
+    StartCommands();
+    DoCommand(CMD_BEGINNER);
+    EXPECT_TRUE(Enabled(CMD_SHOW_COMPUTER_TILES));
+    EXPECT_TRUE(Enabled(CMD_HELP));
+    EXPECT_TRUE(Checked(CMD_BEGINNER));
+    EXPECT_FALSE(Checked(CMD_NORMAL));
+    DoCommand(CMD_SHOW_COMPUTER_TILES);
+    EXPECT_EQ(Settings.ShowComputerTiles, 1);
+    EXPECT_TRUE(Checked(CMD_SHOW_COMPUTER_TILES));
+
+    DoCommand(CMD_NORMAL);
+    EXPECT_EQ(Settings.ShowComputerTiles, 0);
+    EXPECT_FALSE(Enabled(CMD_SHOW_COMPUTER_TILES));
+    EXPECT_FALSE(Checked(CMD_SHOW_COMPUTER_TILES));
+    EXPECT_FALSE(Enabled(CMD_HELP));
+
+    DoCommand(CMD_BEGINNER);
+    EXPECT_EQ(Settings.ShowComputerTiles, 0);
+    EXPECT_FALSE(Checked(CMD_SHOW_COMPUTER_TILES));
+    ExpectMenuShowsState();
+}
+
+TEST(Commands, SpeedSetsTheStepDelayAndMovesTheCheck)
+{
+    struct Case { int speed, demo, delay; };
+    const Case cases[] = {
+        {CMD_SPEED_FAST, 0, 10}, {CMD_SPEED_SLOW, 0, 30}, {CMD_SPEED_VERY_SLOW, 0, 40},
+        {CMD_SPEED_FAST, 1, 0}, {CMD_SPEED_VERY_SLOW, 1, 30},
+    };
+    for (const Case &c : cases) {
+        StartCommands();
+        DemoMode = c.demo;
+        DoCommand(c.speed);
+        EXPECT_EQ(StepDelay, c.delay) << c.speed << " demo " << c.demo;
+        EXPECT_EQ(Settings.Speed, c.speed);
+        EXPECT_TRUE(Checked(c.speed));
+        EXPECT_FALSE(Checked(CMD_SPEED_NORMAL));
+        // A demonstration keeps the file and tool commands locked.
+        EXPECT_EQ(Enabled(CMD_SORT_COLOUR), !c.demo);
+        EXPECT_EQ(Enabled(CMD_NEW_GAME), !c.demo);
+        ExpectMenuShowsState();
+    }
+}
+
+TEST(Commands, ExpertLevelTakesTheExpertTimeLimit)
+{
+    StartCommands();
+    Settings.ExpertTimeLimit = 120;
+    ApplyLevel(LEVEL_EXPERT);
+    EXPECT_EQ(TurnTimeLimit, 120);
+    EXPECT_TRUE(Checked(CMD_EXPERT));
+    EXPECT_FALSE(Checked(CMD_NORMAL));
+    ApplyLevel(LEVEL_NORMAL);
+    EXPECT_EQ(TurnTimeLimit, NO_TIME_LIMIT);
+}
+
+TEST(Commands, UnlockingKeepsSaveGrayedWithoutChangesAndOpenGrayedInDemonstration)
+{
+    struct Case { int unsaved, demo, level; };
+    const Case cases[] = {{0, 0, LEVEL_NORMAL}, {1, 0, LEVEL_NORMAL}, {1, 1, LEVEL_BEGINNER}};
+    for (const Case &c : cases) {
+        StartCommands();
+        UnsavedChanges = c.unsaved;
+        DemoMode = c.demo;
+        Settings.Level = c.level;
+        LockCommands(1);
+        for (int id = CMD_NEW_GAME; id <= CMD_PAUSE; id++) EXPECT_FALSE(Enabled(id)) << id;
+        for (int id = CMD_SORT_COLOUR; id <= CMD_RESULTS; id++) EXPECT_FALSE(Enabled(id)) << id;
+        EXPECT_TRUE(Enabled(CMD_QUIT));
+        LockCommands(0);
+        EXPECT_TRUE(Enabled(CMD_NEW_GAME));
+        EXPECT_EQ(Enabled(CMD_OPEN), !c.demo);
+        EXPECT_EQ(Enabled(CMD_SAVE), c.unsaved == 1);
+        EXPECT_EQ(Enabled(CMD_HELP), c.level == LEVEL_BEGINNER);
+        EXPECT_TRUE(Enabled(CMD_TIDY));
+        ExpectMenuShowsState();
+    }
+}
+
+TEST(Commands, OptionsGroupLeavesTheLevelsGrayedOnceTheGameHasStarted)
+{
+    StartCommands();
+    EnableCommand(COMMANDS_OPTIONS, 0, 0);
+    for (int id = CMD_BEGINNER; id <= CMD_SHOW_COMPUTER_TILES; id++) EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(CMD_SOUND));
+    GameState = GAME_STARTED;
+    EnableCommand(COMMANDS_OPTIONS, 0, 1);
+    EXPECT_FALSE(Enabled(CMD_BEGINNER));
+    EXPECT_FALSE(Enabled(CMD_EXPERT));
+    EXPECT_TRUE(Enabled(CMD_SETTINGS));
+    EXPECT_FALSE(Enabled(CMD_SHOW_COMPUTER_TILES));
+    GameState = GAME_DEALT;
+    Settings.Level = LEVEL_BEGINNER;
+    EnableCommand(COMMANDS_OPTIONS, 0, 1);
+    for (int id = CMD_BEGINNER; id <= CMD_SHOW_COMPUTER_TILES; id++) EXPECT_TRUE(Enabled(id)) << id;
+}
+
+TEST(Commands, ToolsGroupSetsEveryToolAndIdsOutsideTheTableAreIgnored)
+{
+    StartCommands();
+    EnableCommand(COMMANDS_TOOLS, 0, 0);
+    for (int id = CMD_SORT_COLOUR; id <= CMD_RESULTS; id++) EXPECT_FALSE(Enabled(id)) << id;
+    EnableCommand(COMMANDS_TOOLS, 0, 1);
+    for (int id = CMD_SORT_COLOUR; id <= CMD_RESULTS; id++) EXPECT_TRUE(Enabled(id)) << id;
+    int before[COMMAND_IDS];
+    memcpy(before, CommandState, sizeof before);
+    EnableCommand(0, CMD_ABOUT, 0);
+    CheckCommand(-3, 1);
+    CheckCommand(COMMAND_IDS, 1);
+    EXPECT_EQ(memcmp(before, CommandState, sizeof before), 0);
+}
+
+TEST(Commands, RefreshMenuAppliesOnlyTheOpeningPullDown)
+{
+    StartCommands();
+    Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);  // everything enabled and unchecked again
+    Recorded.cursor = CURSOR_WATCH;
+    RefreshMenu(1);
+    EXPECT_EQ(Recorded.cursor, CURSOR_ARROW);
+    EXPECT_EQ(Recorded.menuChecked[CMD_NORMAL], 1);
+    EXPECT_EQ(Recorded.menuEnabled[CMD_SHOW_COMPUTER_TILES], 0);
+    EXPECT_EQ(Recorded.menuChecked[CMD_SOUND], 1);
+    EXPECT_EQ(Recorded.menuEnabled[CMD_SAVE], 1);        // pull-down 0 not refreshed yet
+    EXPECT_EQ(Recorded.menuChecked[CMD_SPEED_NORMAL], 0);  // nor pull-down 2
+    RefreshMenu(0);
+    EXPECT_EQ(Recorded.menuEnabled[CMD_SAVE], 0);
+    EXPECT_EQ(Recorded.menuEnabled[CMD_CONTINUE], 0);
+    RefreshMenu(4);  // the help pull-down has nothing to refresh
+    Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);
+    ApplyMenuState();
+    ExpectMenuShowsState();
+}
+
+TEST(Commands, RestoreTableBringsBackTableAndRackOfTheTurnStart)
+{
+    StartCommands();
+    LayRow(0, 1, "b1 b2 b3");
+    LayRack("r5 r6 r7 g9");
+    for (int cell = 1; cell < RACK_END; cell++) TableSnapshot[cell] = Board[cell];
+    // The player laid r5 r6 r7 and moved b3 away.
+    LayRow(2, 4, "r5 r6 r7", 1);
+    LayRow(0, 3, ".");
+    LayRow(4, 1, "b3", 1);
+    LayRack("g9");
+    DoCommand(CMD_RESTORE);
+    EXPECT_EQ(TableRow(0), "b1 b2 b3");
+    EXPECT_EQ(TableRow(2), "");
+    EXPECT_EQ(TableRow(4), "");
+    EXPECT_EQ(MarkRow(0), "0 0 0");
+    EXPECT_EQ(RackText(), "r5 r6 r7 g9");
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) EXPECT_EQ(PlayMarks[cell], 0) << cell;
+}
+
+TEST(Commands, RestoreTableLeavesARearrangedRackAndAFinishedGameAlone)
+{
+    StartCommands();
+    LayRow(0, 1, "b1 b2 b3");
+    LayRack("r5 r6 r7");
+    for (int cell = 1; cell < RACK_END; cell++) TableSnapshot[cell] = Board[cell];
+    LayRack("r7 r6 r5");
+    DoCommand(CMD_RESTORE);
+    EXPECT_EQ(RackText(), "r7 r6 r5");
+
+    LayRow(1, 1, "g4 g5 g6", 1);
+    GameState = GAME_HUMAN_WON;
+    DoCommand(CMD_RESTORE);
+    EXPECT_EQ(TableRow(1), "g4 g5 g6");
+}
