@@ -2,6 +2,7 @@
 #include "board_fixture.h"
 
 #include "model/game_state.h"
+#include "model/group_rules.h"
 #include "platform/headless/headless.h"
 
 #include <stdlib.h>
@@ -88,6 +89,18 @@ std::string MarkRow(int row)
     std::string text;
     int first = TABLE_COLUMNS * row + 1;
     for (int i = 0; i < RowLength(row); i++) text += (i ? " " : "") + std::to_string(PlayMarks[first + i]);
+    return text;
+}
+
+std::string TableGroups()
+{
+    std::string text;
+    int start = 1, end;
+    while (NextTableGroup(&start, &end) >= 0) {
+        if (!text.empty()) text += " | ";
+        for (int cell = start; cell <= end; cell++) text += (cell > start ? " " : "") + TileName(Board[cell]);
+        start = end + 1;
+    }
     return text;
 }
 

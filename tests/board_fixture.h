@@ -20,6 +20,8 @@ void LayRack(const char *tiles);
 std::string TableRow(int row);
 // The marks of a table row's cells, as far as TableRow shows them ("1 1 0 -1").
 std::string MarkRow(int row);
+// Every group on the table in table order, groups separated by " | " ("b1 b2 b3 | g7 o7 J").
+std::string TableGroups();
 // The tiles of the shown rack in cell order, empty cells left out.
 std::string RackText();
 // Every tile on the table, in the shown rack, in the other seats' stored racks and in the pool.
