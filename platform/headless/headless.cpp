@@ -202,8 +202,14 @@ void DrawPicture(int picture, int sx, int sy, const Rect *dst, const Point *, in
 void FillArea(const Rect *, int) { Recorded.fills++; }
 void MakeFont(int, const char *, int, int) {}
 
-void WriteText(int, int, const char *utf8, int, int)
+void WriteText(int x, int y, const char *utf8, int font, int colour)
 {
+    TextRecord &r = Recorded.textLog[Recorded.texts % TEXT_LOG_SIZE];
+    r.x = x;
+    r.y = y;
+    r.font = font;
+    r.colour = colour;
+    snprintf(r.text, sizeof r.text, "%s", utf8);
     Recorded.texts++;
     snprintf(Recorded.lastText, sizeof Recorded.lastText, "%s", utf8);
 }

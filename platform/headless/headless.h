@@ -40,13 +40,15 @@ int HeadlessControlEnabled(int id);
 
 // What the game showed and did.
 struct DrawRecord { int picture, sx, sy; Rect dst; int clipped; };
-enum { DRAW_LOG_SIZE = 4096, BOX_TEXT_SIZE = 512 };
+enum { DRAW_LOG_SIZE = 4096, BOX_TEXT_SIZE = 512, TEXT_LOG_SIZE = 16 };
+struct TextRecord { int x, y, font, colour; char text[BOX_TEXT_SIZE]; };
 struct HeadlessRecord {
     int pictures;                 // DrawPicture calls
     DrawRecord drawLog[DRAW_LOG_SIZE];  // the most recent ones, drawLog[pictures % DRAW_LOG_SIZE] next
     int fills;
     int texts;
     char lastText[BOX_TEXT_SIZE];
+    TextRecord textLog[TEXT_LOG_SIZE];  // the most recent ones, textLog[texts % TEXT_LOG_SIZE] next
     int saves, restores;
     int invalidates;
     int beeps;
