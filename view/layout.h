@@ -54,6 +54,7 @@ extern Rect CellRect[SLOT_COUNT];
 extern Point SpriteOrigin[SPRITE_COUNT];
 extern Point TileOutline[OUTLINE_POINTS];
 extern int SpriteSheet;  // picture resource of the sheet in use
+extern Rect PauseWindowRect;  // the window's rectangle before the pause picture made it lower
 
 void LoadLayout();
 void InvalidateBoard(int restore);
