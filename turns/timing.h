@@ -23,5 +23,6 @@ void TurnClock(int command);
 void TimerTick();
 void ShowClock();
 void DemoStep();
+int PictureTile(int n);  // the sprite the n-th step of a picture shows: 1..13 of a colour again and again, or jokers
 void StartPause();
 void EndPause();

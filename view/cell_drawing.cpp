@@ -20,12 +20,17 @@ void DrawCell(int sprite, int slot)
     Sys->DrawPicture(SpriteSheet, src.x, src.y, dst, TileOutline, clipped ? OUTLINE_POINTS : 0);
 }
 
-void FillSlot(int slot) { Sys->FillArea(&CellRect[slot], COLOUR_WINDOW); }
+void FillSlot(int slot)
+{
+    if (slot < 0 || slot >= SLOT_COUNT) return;
+    Sys->FillArea(&CellRect[slot], COLOUR_WINDOW);
+}
 
+// A highlighted tile (a negative value) is drawn with its highlighted look, so the cell shows what it holds.
 void PutCell(int cell, int value)
 {
     Board[cell] = value;
-    DrawCell(value, cell);
+    DrawCell(value < 0 ? SELECTED_OFFSET - value : value, cell);
 }
 
 void ToggleSelect(int cell)

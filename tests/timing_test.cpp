@@ -1,0 +1,294 @@
+// timing_test.cpp — the waits, the turn clock and its expert count-down, the pause and its picture.
+#include "board_fixture.h"
+#include "model/game_state.h"
+#include "model/tile_pool.h"
+#include "platform/headless/headless.h"
+#include "turns/timing.h"
+#include "view/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+static Message Mouse(int kind)
+{
+    Message m = {};
+    m.kind = kind;
+    m.x = 100;
+    m.y = 100;
+    return m;
+}
+
+static Message Command(int id)
+{
+    Message m = {};
+    m.kind = MSG_COMMAND;
+    m.param = id;
+    return m;
+}
+
+static void Fresh()
+{
+    NewFixture();
+    LoadLayout();
+}
+
+// ---- Pause and WaitTicks ----------------------------------------------------------------------------
+
+TEST(Waits, NothingToWaitReturnsAtOnce)
+{
+    Fresh();
+    Pause(0);
+    Pause(-3);
+    WaitTicks(0);
+    WaitTicks(-5);
+    EXPECT_EQ(HeadlessNow(), 0u);
+    EXPECT_EQ(HeadlessStuck, 0);
+}
+
+struct WaitCase { int ticks; unsigned endsAt; };
+
+// Ticks become ticks x 100 div 6 milliseconds; from half a second on the wait runs in six slices.
+TEST(Waits, LengthOfAWait)
+{
+    for (WaitCase c : {WaitCase{1, 16}, WaitCase{6, 100}, WaitCase{29, 483}, WaitCase{30, 498},
+                       WaitCase{300, 4998}}) {
+        Fresh();
+        WaitTicks(c.ticks);
+        EXPECT_EQ(HeadlessNow(), c.endsAt) << c.ticks << " ticks";
+    }
+    for (WaitCase c : {WaitCase{1, 16}, WaitCase{6, 100}, WaitCase{30, 500}, WaitCase{300, 5000}}) {
+        Fresh();
+        Pause(c.ticks);
+        EXPECT_EQ(HeadlessNow(), c.endsAt) << c.ticks << " ticks";
+    }
+}
+
+TEST(Waits, PauseEndsAtAClockTickAndLeavesNoTimerBehind)
+{
+    Fresh();
+    Sys->StartTimer(CLOCK_TIMER, 1000);
+    HeadlessAdvance(950);
+    Pause(60);
+    EXPECT_EQ(HeadlessNow(), 1000u);
+    EXPECT_EQ(HeadlessQueued(), 0);  // the clock tick was taken, not left for the loop
+    HeadlessAdvance(900);             // timer 2 would have fired at 1950
+    EXPECT_EQ(HeadlessQueued(), 0);
+}
+
+TEST(Waits, PauseHandlesNoOtherMessage)
+{
+    Fresh();
+    HeadlessPost(Mouse(MSG_LBUTTON_DOWN));
+    HeadlessAt(50, Command(6));
+    Pause(12);
+    EXPECT_EQ(HeadlessNow(), 200u);
+    EXPECT_EQ(HeadlessQueued(), 2);
+}
+
+TEST(Waits, LeftClickEndsALongWaitAfterItsSlice)
+{
+    Fresh();
+    HeadlessAt(1000, Mouse(MSG_LBUTTON_DOWN));
+    WaitTicks(300);
+    EXPECT_EQ(HeadlessNow(), 1666u);
+    EXPECT_EQ(HeadlessQueued(), 0);  // the click was used up by the wait
+}
+
+TEST(Waits, OtherButtonsDoNotEndALongWait)
+{
+    Fresh();
+    HeadlessAt(1000, Mouse(MSG_RBUTTON_DOWN));
+    HeadlessAt(1200, Mouse(MSG_LBUTTON_UP));
+    WaitTicks(300);
+    EXPECT_EQ(HeadlessNow(), 4998u);
+    EXPECT_EQ(HeadlessQueued(), 2);
+}
+
+TEST(Waits, ShortWaitIgnoresClicks)
+{
+    Fresh();
+    HeadlessAt(100, Mouse(MSG_LBUTTON_DOWN));
+    WaitTicks(20);
+    EXPECT_EQ(HeadlessNow(), 333u);
+}
+
+TEST(Waits, MouseMessagesPendingAtTheStartAreDiscarded)
+{
+    Fresh();
+    for (int kind = MSG_MOUSE_FIRST; kind <= MSG_MOUSE_LAST; kind++) HeadlessPost(Mouse(kind));
+    HeadlessPost(Command(6));
+    WaitTicks(300);
+    EXPECT_EQ(HeadlessNow(), 4998u);  // the queued left press did not cut the wait
+    Message m;
+    EXPECT_EQ(Sys->FindMessage(&m, MSG_MOUSE_FIRST, MSG_MOUSE_LAST, 0), 0);
+    EXPECT_EQ(HeadlessQueued(), 1);
+}
+
+// A clock tick ends the slice it falls in; the wait goes on with its remaining slices. Ticking every
+// second, the clock cuts slices 2, 4 and 6 of a five-second wait short.
+TEST(Waits, ClockTickShortensTheSliceItFallsIn)
+{
+    Fresh();
+    Sys->StartTimer(CLOCK_TIMER, 1000);
+    WaitTicks(300);
+    EXPECT_EQ(HeadlessNow(), 3000u);
+}
+
+// ---- The turn clock --------------------------------------------------------------------------------
+
+static void StartTurn(int level, int limit)
+{
+    Fresh();
+    Settings.Level = level;
+    TurnTimeLimit = limit;
+    GameState = GAME_STARTED;
+    PictureMode = 0;
+    DemoMode = 0;
+    TurnClock(CLOCK_RESTART);
+}
+
+// The clock text of a tick after `seconds` of the turn; "" when nothing was written.
+static std::string ClockAfter(unsigned seconds)
+{
+    HeadlessAdvance(seconds * 1000 - HeadlessNow());
+    int texts = Recorded.texts;
+    TimerTick();
+    if (Recorded.texts == texts) return "";
+    const TextRecord &r = Recorded.textLog[(Recorded.texts - 1) % TEXT_LOG_SIZE];
+    EXPECT_EQ(r.font, FONT_CLOCK);
+    EXPECT_EQ(r.colour, 0xFA0000);
+    EXPECT_EQ(r.x, CellRect[SLOT_CLOCK].left - 10);
+    EXPECT_EQ(r.y, CellRect[SLOT_CLOCK].top + 4);
+    return r.text;
+}
+
+TEST(TurnClock, CountsUpAtNormalLevel)
+{
+    StartTurn(LEVEL_NORMAL, NO_TIME_LIMIT);
+    EXPECT_EQ(ClockAfter(1), "  0:01");
+    EXPECT_EQ(ClockAfter(59), "  0:59");
+    EXPECT_EQ(ClockAfter(61), "  1:01");
+    EXPECT_EQ(ClockAfter(3605), " 60:05");
+}
+
+TEST(TurnClock, LeavesTheSlotAloneAtZero)
+{
+    StartTurn(LEVEL_NORMAL, NO_TIME_LIMIT);
+    int fills = Recorded.fills;
+    EXPECT_EQ(ClockAfter(0), "");
+    EXPECT_EQ(Recorded.fills, fills);
+}
+
+TEST(TurnClock, CountsDownAtExpertLevel)
+{
+    StartTurn(LEVEL_EXPERT, 60);
+    TimerTick();
+    EXPECT_EQ(std::string(Recorded.lastText), "  1:00");
+    EXPECT_EQ(ClockAfter(1), "  0:59");
+    EXPECT_EQ(ClockAfter(59), "  0:01");
+}
+
+// At the limit the tick ends the turn instead of drawing the clock.
+TEST(TurnClock, ExpertTimeOutEndsTheTurn)
+{
+    StartTurn(LEVEL_EXPERT, 60);
+    EXPECT_EQ(ClockAfter(59), "  0:01");
+    EXPECT_EQ(ElapsedSeconds, 59u);
+    EXPECT_EQ(ClockAfter(60), "");
+    EXPECT_EQ(ElapsedSeconds, 0u);
+}
+
+TEST(TurnClock, ExpertClockStaysAtZeroAfterTheGame)
+{
+    StartTurn(LEVEL_EXPERT, 60);
+    GameState = GAME_HUMAN_WON;
+    EXPECT_EQ(ClockAfter(70), "");
+    EXPECT_EQ(TurnStartTick, TickNow);
+}
+
+TEST(TurnClock, NoClockWhileAPictureIsShown)
+{
+    StartTurn(LEVEL_NORMAL, NO_TIME_LIMIT);
+    PictureMode = 1;
+    EXPECT_EQ(ClockAfter(5), "");
+}
+
+TEST(TurnClock, GraceLeavesFifteenSeconds)
+{
+    StartTurn(LEVEL_EXPERT, 60);
+    HeadlessAdvance(58000);
+    TurnClock(CLOCK_GRACE);
+    EXPECT_EQ(ClockAfter(59), "  0:14");
+}
+
+TEST(TurnClock, GraceWithAShortLimitRestartsTheClock)
+{
+    StartTurn(LEVEL_EXPERT, 10);
+    HeadlessAdvance(8000);
+    TurnClock(CLOCK_GRACE);
+    EXPECT_EQ(ClockAfter(9), "  0:09");
+}
+
+TEST(TurnClock, PausedTimeDoesNotCount)
+{
+    StartTurn(LEVEL_EXPERT, 300);
+    HeadlessAdvance(100000);
+    TurnClock(CLOCK_PAUSE);
+    HeadlessAdvance(300000);
+    TurnClock(CLOCK_RESUME);
+    EXPECT_EQ(ClockAfter(401), "  3:19");
+}
+
+TEST(TurnClock, TicksFollowTheMillisecondClock)
+{
+    Fresh();
+    HeadlessAdvance(1000);
+    ReadTicks();
+    EXPECT_EQ(TickNow, 60u);
+    HeadlessAdvance(17);
+    ReadTicks();
+    EXPECT_EQ(TickNow, 61u);
+}
+
+// ---- The pictures ----------------------------------------------------------------------------------
+
+// The picture as rows 1..6 of the table, columns 1..23: '#' a cell of the picture.
+static std::string Picture(const int *cells, int count)
+{
+    std::string rows;
+    for (int row = 1; row <= 6; row++) {
+        for (int column = 1; column <= 23; column++) {
+            int on = 0;
+            for (int i = 0; i < count; i++) on |= cells[i] == TABLE_COLUMNS * row + column;
+            rows += on ? '#' : '.';
+        }
+        rows += '\n';
+    }
+    return rows;
+}
+
+TEST(Pictures, PauseSpellsPause)
+{
+    EXPECT_EQ(Picture(PAUSE_PICTURE, PAUSE_PICTURE_CELLS),
+              "###...##..#..#..##..###\n"
+              "#..#.#..#.#..#.#..#.#..\n"
+              "#..#.#..#.#..#..#...###\n"
+              "###..####.#..#...#..#..\n"
+              "#....#..#.#..#.#..#.#..\n"
+              "#....#..#..##...##..###\n");
+}
+
+TEST(Pictures, TitleSpellsTheNameInTheSameLetters)
+{
+    EXPECT_EQ(Picture(TITLE_PICTURE, TITLE_PICTURE_CELLS),
+              ".#...#.#...#.###...##..\n"
+              ".##..#.#...#.#..#.#..#.\n"
+              ".#.#.#.#...#.###..#..#.\n"
+              ".#..##.#...#.#..#.#..#.\n"
+              ".#...#.#...#.#..#.#..#.\n"
+              ".#...#..###..###...##..\n");
+    std::set<int> distinct(TITLE_PICTURE, TITLE_PICTURE + TITLE_PICTURE_CELLS);
+    EXPECT_EQ(distinct.size(), (size_t)TITLE_PICTURE_CELLS);
+}

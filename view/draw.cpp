@@ -1,0 +1,149 @@
+// draw.cpp — repainting the window, the status line and the cursor.
+#include "view/draw.h"
+
+#include "model/game_state.h"
+#include "platform/platform.h"
+#include "shell/string_table.h"
+#include "turns/timing.h"
+#include "turns/turn_cycle.h"
+#include "view/layout.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+char StatusText[STATUS_TEXT_SIZE * 4];
+int CursorKind;
+int GroupCursor;
+
+enum { STATUS_BLUE = 0x0000FA, NAME_RED = 0xFA0000, STATUS_LEFT = 10 };
+enum { TEXT_YOUR_TURN = 3, TEXT_GAME_OVER = 19, TEXT_WANT_TO_PLAY = 11 };
+
+// Draws a board cell from its value; a highlighted tile is drawn through ToggleSelect, which stores it
+// positive, then negative again, so the cell ends as it was.
+static void RedrawCell(int cell)
+{
+    int value = Board[cell];
+    DrawCell(abs(value), cell);
+    if (value < 0) {
+        Board[cell] = -value;
+        ToggleSelect(cell);
+    }
+}
+
+void DrawGame()
+{
+    ShowStatus(TEXT_YOUR_TURN, -1);
+    ShowHourglass(-1);
+    DrawCell(SPRITE_RACK, SLOT_RACK);
+    if (TurnCounter >= 0 && CountRackTiles(SHOWN_RACK) >= CountRackTiles(RackBase(CurrentSeat())))
+        ShowDrawButton(SPRITE_DRAW_HAND);
+    // Empty cells are not drawn: the background and the rack picture already show them.
+    for (int cell = 1; cell <= TABLE_CELLS; cell++)
+        if (!IsSeparator(cell) && Board[cell] != EMPTY_TABLE && Board[cell] != 0) RedrawCell(cell);
+    for (int cell = SHOWN_RACK; cell < RACK_END; cell++)
+        if (Board[cell] != EMPTY_RACK && Board[cell] != 0) RedrawCell(cell);
+}
+
+// Odd landscapes show the sheet's picture; even ones the plain strip of cells, once per table row.
+static void DrawBackground()
+{
+    int strip = Settings.Landscape % 2 == 0;
+    Rect &back = CellRect[SLOT_BACKGROUND];
+    back = Rect{0, 0, LargeLayout ? 954 : 750, 0};
+    back.bottom = strip ? (LargeLayout ? 58 : 46) : (LargeLayout ? 416 : 322);
+    SpriteOrigin[SPRITE_BACKGROUND].y = strip ? (LargeLayout ? 421 : 322) : 0;
+    DrawCell(SPRITE_BACKGROUND, SLOT_BACKGROUND);
+    if (!strip) return;
+    int top = LargeLayout ? 1 : 3;
+    for (int row = 0; row < TABLE_ROWS; row++) {
+        CellRect[SLOT_BACKGROUND_ROW] = Rect{back.left, top, back.right, top + back.bottom - back.top};
+        DrawCell(SPRITE_BACKGROUND, SLOT_BACKGROUND_ROW);
+        top += RowPitch();
+    }
+}
+
+// Each repaint shows the picture in the next colour: black, green, orange, red, jokers.
+static void DrawPicture()
+{
+    int n = ((PictureMode - 1) % 5) * 14 + 1;
+    for (int i = 0; i < PictureCellCount; i++) {
+        n = PictureTile(n);
+        if (PictureCells[i] >= 1 && PictureCells[i] <= TABLE_CELLS) DrawCell(n, PictureCells[i]);
+        n++;
+    }
+    PictureMode++;
+}
+
+void PaintWindow()
+{
+    // Painting now satisfies a repaint the window system has already asked for.
+    Message m;
+    Sys->FindMessage(&m, MSG_PAINT, MSG_PAINT, 1);
+
+    DrawBackground();
+    if (PictureMode <= 0)
+        DrawGame();
+    else
+        DrawPicture();
+    DrawCell(SPRITE_SORT_NUMBER, SLOT_SORT_NUMBER_BUTTON);
+    DrawCell(SPRITE_SORT_COLOUR, SLOT_SORT_COLOUR_BUTTON);
+    DrawCell(SPRITE_PLAYED, SLOT_PLAYED_BUTTON);
+    DrawCell(SPRITE_CHECK, SLOT_CHECK_BUTTON);
+}
+
+// The person on turn's name up to its first blank, or "" while a computer seat plays or before a deal.
+static int NamePrefix(char *prefix)
+{
+    int length = 0;
+    if (TurnCounter >= 0 && IsComputer[CurrentSeat()] == 0) {
+        const char *name = PlayerNames + NAME_FIELD * CurrentSeat();
+        while (length < NAME_FIELD && name[length] != ' ' && name[length] != '\0') {
+            prefix[length] = name[length];
+            length++;
+        }
+    }
+    prefix[length] = '\0';
+    return length;
+}
+
+static void LoadStatusText(char *text, int textId, int wait)
+{
+    if (wait == 0 && textId == TEXT_YOUR_TURN && GameState < 0) textId = TEXT_GAME_OVER;
+    LoadText(text, textId);
+    for (int i = 1; text[i] != '\0'; i++)
+        if (text[i] == '\n' || text[i] == '\r') text[i] = ' ';
+}
+
+void ShowStatus(int textId, int wait)
+{
+    if (textId == TEXT_WANT_TO_PLAY && LastPlayer > 1) DrawCell(SPRITE_RACK + CurrentIsComputer, SLOT_PLAYER_ICON);
+    char text[TEXT_SIZE];
+    LoadStatusText(text, textId, wait);
+    FillSlot(SLOT_STATUS);
+
+    char prefix[NAME_FIELD + 1];
+    int prefixLength = NamePrefix(prefix);
+    if (wait >= 0) snprintf(StatusText, sizeof StatusText, "%s   %s", prefix, text);
+
+    int y = CellRect[SLOT_STATUS].top;
+    Sys->WriteText(STATUS_LEFT, y, StatusText, FONT_STATUS, STATUS_BLUE);
+    if (TurnCounter >= 0 && prefixLength > 0) {
+        char name[NAME_FIELD + 1];
+        snprintf(name, sizeof name, "%.*s", prefixLength, StatusText);
+        Sys->WriteText(STATUS_LEFT, y, name, FONT_STATUS, NAME_RED);
+    }
+    for (int i = 0; i < wait; i++) Pause(StepDelay);
+}
+
+void SetCursorShape(int kind)
+{
+    static const int CURSOR_OF_KIND[] = {CURSOR_WATCH, CURSOR_OPEN_HAND, CURSOR_CLOSED_HAND, CURSOR_SQUARE};
+    if (PictureMode != 0) {
+        Sys->ShowCursor(CURSOR_ARROW);
+        return;
+    }
+    CursorKind = kind;
+    if (DemoMode || kind < CURSOR_BUSY || kind > CURSOR_TARGET) return;
+    Sys->ShowCursor(CURSOR_OF_KIND[kind]);
+}
