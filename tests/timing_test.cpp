@@ -149,19 +149,22 @@ static void StartTurn(int level, int limit)
     TurnClock(CLOCK_RESTART);
 }
 
-// The clock text of a tick after `seconds` of the turn; "" when nothing was written.
+// The clock text of a tick after `seconds` of the turn; "" when the tick wrote no clock.
 static std::string ClockAfter(unsigned seconds)
 {
     HeadlessAdvance(seconds * 1000 - HeadlessNow());
     int texts = Recorded.texts;
     TimerTick();
-    if (Recorded.texts == texts) return "";
-    const TextRecord &r = Recorded.textLog[(Recorded.texts - 1) % TEXT_LOG_SIZE];
-    EXPECT_EQ(r.font, FONT_CLOCK);
-    EXPECT_EQ(r.colour, 0xFA0000);
-    EXPECT_EQ(r.x, CellRect[SLOT_CLOCK].left - 10);
-    EXPECT_EQ(r.y, CellRect[SLOT_CLOCK].top + 4);
-    return r.text;
+    std::string clock;
+    for (int i = texts; i < Recorded.texts; i++) {
+        const TextRecord &r = Recorded.textLog[i % TEXT_LOG_SIZE];
+        if (r.font != FONT_CLOCK) continue;
+        EXPECT_EQ(r.colour, 0xFA0000);
+        EXPECT_EQ(r.x, CellRect[SLOT_CLOCK].left - 10);
+        EXPECT_EQ(r.y, CellRect[SLOT_CLOCK].top + 4);
+        clock = r.text;
+    }
+    return clock;
 }
 
 TEST(TurnClock, CountsUpAtNormalLevel)
@@ -184,19 +187,21 @@ TEST(TurnClock, LeavesTheSlotAloneAtZero)
 TEST(TurnClock, CountsDownAtExpertLevel)
 {
     StartTurn(LEVEL_EXPERT, 60);
-    TimerTick();
-    EXPECT_EQ(std::string(Recorded.lastText), "  1:00");
+    EXPECT_EQ(ClockAfter(0), "  1:00");
     EXPECT_EQ(ClockAfter(1), "  0:59");
     EXPECT_EQ(ClockAfter(59), "  0:01");
 }
 
-// At the limit the tick ends the turn instead of drawing the clock.
+// At the limit the tick ends the person's turn instead of drawing the clock: with the rack empty
+// and the table valid, ending the turn wins the game.
 TEST(TurnClock, ExpertTimeOutEndsTheTurn)
 {
     StartTurn(LEVEL_EXPERT, 60);
     EXPECT_EQ(ClockAfter(59), "  0:01");
     EXPECT_EQ(ElapsedSeconds, 59u);
+    EXPECT_EQ(GameState, GAME_STARTED);
     EXPECT_EQ(ClockAfter(60), "");
+    EXPECT_EQ(GameState, GAME_HUMAN_WON);
     EXPECT_EQ(ElapsedSeconds, 0u);
 }
 
