@@ -1,4 +1,10 @@
-// joker_endgame.h — the last strategy: a short rack holding a joker.
+// joker_endgame.h — the last strategy: a short rack holding a joker goes out around it.
 #pragma once
 
 int JokerEndgame();
+void SortTiles(int *list, int count);
+int JokerTrio(int tile);
+int TwoJokerRun(int a, int b);
+int OneJokerRun(int a, int b);
+int JokerGroupFromThree(const int *tiles);
+int TwoJokerSplit(int a, int b, int c);
