@@ -13,3 +13,4 @@ int LabRandom(int argc, char **argv);
 int LabDeal(int argc, char **argv);
 int LabValidate(int argc, char **argv);
 int LabOpeningValue(int argc, char **argv);
+int LabSim(int argc, char **argv);

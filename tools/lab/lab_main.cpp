@@ -21,6 +21,7 @@ static const LabCommand LAB_COMMANDS[] = {
     {"deal", LabDeal, "deal SEED PLAYERS RULES"},
     {"validate", LabValidate, "validate WRAP CODE..."},
     {"opening-value", LabOpeningValue, "opening-value CODE..."},
+    {"sim", LabSim, "sim [--games N] [--seed S] [--players 2..4] [--level 9..11] [--rules 1..4]"},
 };
 
 int ReadNumber(const char *text, long long lo, long long hi, long long *value)

@@ -1,0 +1,158 @@
+// lab_sim.cpp — demonstration games in virtual time: the computer plays every seat, one line per game.
+//
+// Each game is dealt and then played exactly as the program's demonstration plays it (the command that
+// starts it, then one demonstration step after another) on the headless platform, where waits cost no
+// real time. A fatal exit of the computer player ends the game being played, not the lab.
+#include "tools/lab/lab.h"
+
+#include "computer/planner.h"
+#include "model/game_state.h"
+#include "model/invariants.h"
+#include "model/tile_pool.h"
+#include "platform/headless/headless.h"
+#include "turns/commands.h"
+#include "turns/timing.h"
+
+#include <stdio.h>
+#include <string.h>
+#include <time.h>
+
+enum {
+    MAX_SIM_GAMES = 1000000,
+    // No game comes near this: every cycle lays tiles or draws one. Reaching it means the
+    // demonstration stopped making progress, and the game is reported as stuck.
+    MAX_SIM_TURNS = 20000,
+};
+
+struct SimOptions {
+    long long games = 1, seed = 1, players = 4, level = LEVEL_NORMAL, rules = RULES_STANDARD;
+};
+
+struct SimOption {
+    const char *name;
+    long long SimOptions::*field;
+    long long lo, hi;
+};
+
+static const SimOption SIM_OPTIONS[] = {
+    {"--games", &SimOptions::games, 1, MAX_SIM_GAMES},
+    {"--seed", &SimOptions::seed, 0, 0xFFFFFFFFll},
+    {"--players", &SimOptions::players, 2, NUM_SEATS},
+    {"--level", &SimOptions::level, LEVEL_BEGINNER, LEVEL_EXPERT},
+    {"--rules", &SimOptions::rules, RULES_STANDARD, RULES_WRAP_NO_JOKERS},
+};
+
+// Reads "--name value" pairs; 0 after reporting bad arguments.
+static int ReadSimOptions(int argc, char **argv, SimOptions *options)
+{
+    for (int i = 0; i < argc; i += 2) {
+        const SimOption *option = nullptr;
+        for (const SimOption &o : SIM_OPTIONS)
+            if (strcmp(argv[i], o.name) == 0) option = &o;
+        if (!option) return !BadArguments("sim: unknown option '%s'", argv[i]);
+        if (i + 1 >= argc) return !BadArguments("sim: %s needs a value", argv[i]);
+        if (!ReadNumber(argv[i + 1], option->lo, option->hi, &(options->*option->field)))
+            return !BadArguments("sim: %s '%s' is not a number %lld..%lld", argv[i], argv[i + 1], option->lo,
+                                 option->hi);
+    }
+    return 1;
+}
+
+struct SimResult {
+    int turns, tilesLost, stuck;
+};
+
+// A fresh program as start-up leaves it, with the game's settings, then the deal.
+static void DealSimGame(const SimOptions &options, unsigned seed)
+{
+    HeadlessReset();
+    ResetGameTables();
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
+    FatalExit = 0;
+    InitDefaults();
+    Settings.Rules = (int)options.rules;
+    WrapAllowed = Settings.Rules % 2 == 0;
+    Settings.LastPlayerSetting = LastPlayer = (int)options.players - 1;
+    ApplyLevel((int)options.level);
+    SeedRandom(seed);
+    DealNewGame();
+}
+
+static int GameGoesOn() { return DemoMode && GameState >= 0 && !FatalExit && !HeadlessStuck; }
+
+static void NoteInvariants(SimResult *result)
+{
+    int fault = CheckInvariants();
+    if (fault == INVARIANTS_HOLD) return;
+    if (fault != INVARIANT_TABLE_GROUPS) result->tilesLost = 1;
+    fprintf(stderr, "nubo-lab sim: fault %d after turn %d\n", fault, TurnCounter);
+}
+
+static SimResult PlaySimGame()
+{
+    SimResult result = {};
+    DoCommand(CMD_DEMONSTRATION);
+    NoteInvariants(&result);
+    while (GameGoesOn()) {
+        if (TurnCounter >= MAX_SIM_TURNS) {
+            result.stuck = 1;
+            break;
+        }
+        int turnBefore = TurnCounter;
+        DemoStep();
+        if (TurnCounter == turnBefore && GameGoesOn()) result.stuck = 1;
+        NoteInvariants(&result);
+        if (result.stuck) break;
+    }
+    result.stuck |= HeadlessStuck;
+    result.turns = TurnCounter + 1;
+    return result;
+}
+
+static int SeatTiles(int seat)
+{
+    if (seat > LastPlayer) return 0;
+    return CountRackTiles(seat == CurrentSeat() ? SHOWN_RACK : RackBase(seat));
+}
+
+// The result word of the game line, and which total it counts towards.
+enum { SIM_WON, SIM_DRAWN, SIM_ERROR };
+static int DescribeResult(const SimResult &result, char *text, int size)
+{
+    if (FatalExit) {
+        snprintf(text, size, "error %d", FatalExit);
+        return SIM_ERROR;
+    }
+    if (result.stuck) {
+        snprintf(text, size, "error stuck");
+        return SIM_ERROR;
+    }
+    if (GameState == GAME_HUMAN_WON || GameState == GAME_COMPUTER_WON) {
+        snprintf(text, size, "won %d", CurrentSeat());
+        return SIM_WON;
+    }
+    snprintf(text, size, "drawn");
+    return SIM_DRAWN;
+}
+
+int LabSim(int argc, char **argv)
+{
+    SimOptions options;
+    if (!ReadSimOptions(argc, argv, &options)) return 2;
+    clock_t started = clock();
+    long long totals[3] = {}, lost = 0;
+    for (long long i = 0; i < options.games; i++) {
+        unsigned seed = (unsigned)(options.seed + i);
+        DealSimGame(options, seed);
+        SimResult result = PlaySimGame();
+        char word[32];
+        totals[DescribeResult(result, word, sizeof word)]++;
+        lost += result.tilesLost;
+        printf("game %lld seed %u result %s turns %d pool %d racks %d %d %d %d\n", i, seed, word, result.turns,
+               PoolCount, SeatTiles(0), SeatTiles(1), SeatTiles(2), SeatTiles(3));
+    }
+    long long cpuMs = (long long)(clock() - started) * 1000 / CLOCKS_PER_SEC;
+    printf("total games %lld won %lld drawn %lld errors %lld lost_tiles %lld cpu_ms %lld\n", options.games,
+           totals[SIM_WON], totals[SIM_DRAWN], totals[SIM_ERROR], lost, cpuMs);
+    return 0;
+}
