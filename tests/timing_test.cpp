@@ -3,6 +3,7 @@
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
+#include "turns/commands.h"
 #include "turns/timing.h"
 #include "view/layout.h"
 
@@ -296,4 +297,129 @@ TEST(Pictures, TitleSpellsTheNameInTheSameLetters)
               ".#...#..###..###...##..\n");
     std::set<int> distinct(TITLE_PICTURE, TITLE_PICTURE + TITLE_PICTURE_CELLS);
     EXPECT_EQ(distinct.size(), (size_t)TITLE_PICTURE_CELLS);
+}
+
+// ---- The hourglass ---------------------------------------------------------------------------------
+
+struct FrameCase { int level, limit; unsigned seconds; int frame; };
+
+// Once a minute at normal level; at expert level it runs out with the limit.
+TEST(Hourglass, FrameFollowsTheClock)
+{
+    const FrameCase cases[] = {
+        {LEVEL_NORMAL, NO_TIME_LIMIT, 3, 1},  {LEVEL_NORMAL, NO_TIME_LIMIT, 58, 14},
+        {LEVEL_NORMAL, NO_TIME_LIMIT, 59, 15}, {LEVEL_NORMAL, NO_TIME_LIMIT, 60, 0},
+        {LEVEL_NORMAL, NO_TIME_LIMIT, 63, 1},  {LEVEL_EXPERT, 60, 0, 0},
+        {LEVEL_EXPERT, 60, 30, 8},             {LEVEL_EXPERT, 60, 56, 14}, {LEVEL_EXPERT, 60, 57, 15},
+        {LEVEL_EXPERT, 60, 59, 15},            {LEVEL_EXPERT, 300, 150, 8},
+    };
+    for (const FrameCase &c : cases) {
+        StartTurn(c.level, c.limit);
+        HourglassPhase = -1;
+        ClockAfter(c.seconds);
+        EXPECT_EQ(HourglassPhase, c.frame) << "level " << c.level << " after " << c.seconds << " s";
+        const DrawRecord &d = Recorded.drawLog[(Recorded.pictures - 1) % DRAW_LOG_SIZE];
+        EXPECT_EQ(d.sx, SpriteOrigin[SPRITE_HOURGLASS + c.frame].x);
+        EXPECT_EQ(d.dst.left, CellRect[SLOT_HOURGLASS].left);
+    }
+}
+
+// ---- The pause -------------------------------------------------------------------------------------
+
+static int CellsDrawnSince(int from, const int *cells, int count)
+{
+    int drawn = 0;
+    for (int i = from; i < Recorded.pictures; i++) {
+        const DrawRecord &d = Recorded.drawLog[i % DRAW_LOG_SIZE];
+        for (int k = 0; k < count; k++)
+            if (d.dst.left == CellRect[cells[k]].left && d.dst.top == CellRect[cells[k]].top) {
+                drawn++;
+                break;
+            }
+    }
+    return drawn;
+}
+
+static void PausedGame()
+{
+    StartTurn(LEVEL_EXPERT, 60);
+    SeedRandom(11);
+    Sys->PlaceWindow(4, 4, 751, 549);
+    LockCommands(0);
+    EnableCommand(0, CMD_CONTINUE, 0);
+}
+
+TEST(PauseCommand, ShowsThePictureInALowerWindow)
+{
+    PausedGame();
+    StartPause();
+    EXPECT_EQ(Recorded.windowHeight, 549 - 194);
+    EXPECT_EQ(Recorded.windowWidth, 751);
+    EXPECT_GE(PictureMode, 1);
+    EXPECT_LE(PictureMode, 5);
+    EXPECT_EQ(PictureCells, PAUSE_PICTURE);
+    // The repaint draws the picture once, then the animation lays it again tile by tile.
+    EXPECT_EQ(CellsDrawnSince(0, PAUSE_PICTURE, PAUSE_PICTURE_CELLS), 2 * PAUSE_PICTURE_CELLS);
+    EXPECT_EQ(HeadlessNow(), 60u * 33);
+    EXPECT_TRUE(CommandState[CMD_CONTINUE] & COMMAND_ENABLED);
+    EXPECT_FALSE(CommandState[CMD_PAUSE] & COMMAND_ENABLED);
+    EXPECT_FALSE(CommandState[CMD_SETTINGS] & COMMAND_ENABLED);
+}
+
+TEST(PauseCommand, AnimationColourMatchesThePictureMode)
+{
+    PausedGame();
+    StartPause();
+    int colour = PictureMode - 1;
+    const DrawRecord &first = Recorded.drawLog[Recorded.pictures - PAUSE_PICTURE_CELLS];
+    int sprite = colour == 4 ? JOKER : 14 * colour + 1;
+    EXPECT_EQ(first.sx, SpriteOrigin[sprite].x);
+    EXPECT_EQ(first.sy, SpriteOrigin[sprite].y);
+}
+
+TEST(PauseCommand, ClickStopsTheAnimation)
+{
+    PausedGame();
+    HeadlessAt(500, Mouse(MSG_LBUTTON_UP));
+    StartPause();
+    int laid = CellsDrawnSince(0, PAUSE_PICTURE, PAUSE_PICTURE_CELLS) - PAUSE_PICTURE_CELLS;
+    EXPECT_GT(laid, 10);
+    EXPECT_LT(laid, 20);
+    EXPECT_EQ(HeadlessQueued(), 0);  // the click was taken
+}
+
+TEST(PauseCommand, PauseDoesNotUseUpTheTimeLimit)
+{
+    PausedGame();
+    HeadlessAdvance(10000);
+    StartPause();
+    HeadlessAdvance(300000);
+    EXPECT_EQ(ClockAfter(315), "");  // no clock while the picture is up
+    EndPause();
+    EXPECT_EQ(PictureMode, 0);
+    EXPECT_EQ(Recorded.windowHeight, 549);
+    EXPECT_EQ(Recorded.windowY, 4);
+    Message m;
+    EXPECT_EQ(Sys->FindMessage(&m, MSG_PAINT, MSG_PAINT, 0), 1);  // the board is repainted
+    EXPECT_FALSE(CommandState[CMD_CONTINUE] & COMMAND_ENABLED);
+    EXPECT_TRUE(CommandState[CMD_OPEN] & COMMAND_ENABLED);
+    EXPECT_TRUE(CommandState[CMD_PAUSE] & COMMAND_ENABLED);
+    // 10 s before the pause and 1 s after it: 49 s remain.
+    EXPECT_EQ(ClockAfter((HeadlessNow() + 1000) / 1000), "  0:49");
+}
+
+// ---- The demonstration -----------------------------------------------------------------------------
+
+// The computer plays seat 0 first; when that empties the rack the game is over and no cycle follows.
+TEST(Demonstration, StepStopsWhenTheGameEnds)
+{
+    StartTurn(LEVEL_NORMAL, 0);
+    DemoMode = 1;
+    CurrentIsComputer = 1;
+    HasOpened[0] = CurrentHasOpened = 1;
+    TurnCounter = 0;
+    TimerTick();
+    EXPECT_EQ(GameState, GAME_HUMAN_WON);  // played as seat 0's own turn
+    EXPECT_EQ(GamesWon[0], 1);             // won once: the turn was not ended a second time
+    EXPECT_EQ(TurnCounter, 0);
 }
