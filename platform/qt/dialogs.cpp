@@ -1,0 +1,380 @@
+// dialogs.cpp — message boxes, modal dialogs built from the game's templates, their controls, file dialogs.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <map>
+#include <string.h>
+#include <vector>
+
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+enum { BUTTONS_MASK = 0x0F, ICON_MASK = 0xF0, BOX_OK_CANCEL = 1, BOX_YES_NO_CANCEL = 3, BOX_ICON_STOP = 0x10,
+       BOX_ICON_INFORMATION = 0x40, ICON_PIXELS = 32 };
+
+// A Yes/No box is answered by its buttons only: neither Escape nor the close box picks an answer.
+class AnswerBox : public QMessageBox {
+public:
+    bool mustAnswer = false;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (mustAnswer && e->key() == Qt::Key_Escape) return;
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent *e) override
+    {
+        if (mustAnswer) e->ignore();
+        else QMessageBox::closeEvent(e);
+    }
+};
+
+QMessageBox::Icon BoxIcon(int style)
+{
+    switch (style & ICON_MASK) {
+    case BOX_ICON_STOP: return QMessageBox::Critical;
+    case BOX_ICON_QUESTION: return QMessageBox::Question;
+    case BOX_ICON_EXCLAMATION: return QMessageBox::Warning;
+    case BOX_ICON_INFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct OpenDialog;
+
+// The client area of a dialog: what the game painted, under the controls; presses go to the game.
+class DialogCanvas : public QWidget {
+public:
+    OpenDialog *owner = nullptr;
+    QImage image;
+
+protected:
+    void paintEvent(QPaintEvent *e) override { QPainter(this).drawImage(e->rect().topLeft(), image, e->rect()); }
+    void mousePressEvent(QMouseEvent *e) override;
+};
+
+// Escape and the close box tell the game "Cancel" (id 2); only the game closes the dialog.
+class GameDialog : public QDialog {
+public:
+    OpenDialog *owner = nullptr;
+    using QDialog::QDialog;
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        e->ignore();
+        reject();
+    }
+};
+
+struct OpenDialog {
+    GameDialog *dialog;
+    DialogCanvas *canvas;
+    DialogProc proc;
+    std::map<int, QWidget *> controls;
+    std::map<int, QButtonGroup *> groupOf;
+    bool closed = false;
+    int result = ANSWER_CANCEL;
+};
+
+std::vector<OpenDialog *> openDialogs;  // the innermost last
+
+// The game paints the client area after every event it handled, so what it shows stays current.
+void Paint(OpenDialog *d)
+{
+    if (d->closed) return;
+    QImage *boardImage = BoardBuffer();
+    DrawInto(&d->canvas->image, d->canvas);
+    d->proc(DIALOG_PAINT, 0, 0, 0);
+    DrawInto(boardImage, Board());
+}
+
+void Tell(OpenDialog *d, int event, int id, int x, int y)
+{
+    d->proc(event, id, x, y);
+    Paint(d);
+}
+
+void DialogCanvas::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    QPoint at = e->position().toPoint();
+    Tell(owner, DIALOG_CLICK, 0, at.x(), at.y());
+}
+
+void GameDialog::reject() { Tell(owner, DIALOG_COMMAND, ANSWER_CANCEL, 0, 0); }
+
+OpenDialog *Current() { return openDialogs.empty() ? nullptr : openDialogs.back(); }
+
+QWidget *ControlWidget(int id)
+{
+    OpenDialog *d = Current();
+    if (!d) return nullptr;
+    auto found = d->controls.find(id);
+    return found == d->controls.end() ? nullptr : found->second;
+}
+
+// Dialog units follow the dialog font's character cell: a quarter of its average width across,
+// an eighth of its height down, at the cell sizes of the classic dialog fonts.
+QSize BaseUnits(int points)
+{
+    if (points <= 9) return QSize(6, 13);
+    if (points <= 11) return QSize(7, 16);
+    if (points <= 13) return QSize(9, 20);
+    return QSize((points * 3 + 2) / 4, (points * 13 + 4) / 8);
+}
+
+QRect ToPixels(const DialogControl &c, QSize base)
+{
+    return QRect(c.x * base.width() / 4, c.y * base.height() / 8, c.width * base.width() / 4,
+                 c.height * base.height() / 8);
+}
+
+QWidget *MakeControl(OpenDialog *d, const DialogControl &c, QButtonGroup **radioGroup)
+{
+    QWidget *parent = d->canvas;
+    QString text = QString::fromUtf8(c.text ? c.text : "");
+    int id = c.id;
+    if (c.kind != CONTROL_RADIO) *radioGroup = nullptr;
+    switch (c.kind) {
+    case CONTROL_BUTTON:
+    case CONTROL_DEFAULT_BUTTON: {
+        QPushButton *b = new QPushButton(text, parent);
+        b->setAutoDefault(false);
+        b->setDefault(c.kind == CONTROL_DEFAULT_BUTTON);
+        QObject::connect(b, &QPushButton::clicked, [d, id] { Tell(d, DIALOG_COMMAND, id, 0, 0); });
+        return b;
+    }
+    case CONTROL_RADIO: {
+        // Radio buttons that follow one another form one group, as in the game's templates.
+        QRadioButton *r = new QRadioButton(text, parent);
+        if (!*radioGroup) *radioGroup = new QButtonGroup(d->dialog);
+        (*radioGroup)->addButton(r);
+        d->groupOf[id] = *radioGroup;
+        QObject::connect(r, &QRadioButton::clicked, [d, id] { Tell(d, DIALOG_COMMAND, id, 0, 0); });
+        return r;
+    }
+    case CONTROL_CHECKBOX: {
+        QCheckBox *b = new QCheckBox(text, parent);
+        QObject::connect(b, &QCheckBox::clicked, [d, id] { Tell(d, DIALOG_COMMAND, id, 0, 0); });
+        return b;
+    }
+    case CONTROL_EDIT: {
+        QLineEdit *e = new QLineEdit(text, parent);
+        QObject::connect(e, &QLineEdit::textEdited, [d, id] { Tell(d, DIALOG_COMMAND, id, 0, 0); });
+        return e;
+    }
+    case CONTROL_GROUPBOX: return new QGroupBox(text, parent);
+    case CONTROL_ICON: {
+        QLabel *l = new QLabel(parent);
+        QPixmap icon(ResourcePath("icon", 301, ".png"));
+        if (!icon.isNull()) l->setPixmap(icon.scaled(ICON_PIXELS, ICON_PIXELS, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return l;
+    }
+    default: {
+        QLabel *l = new QLabel(text, parent);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return l;
+    }
+    }
+}
+
+void BuildControls(OpenDialog *d, const DialogTemplate *t, QSize base)
+{
+    QButtonGroup *radioGroup = nullptr;
+    for (int i = 0; i < t->controlCount; i++) {
+        const DialogControl &c = t->controls[i];
+        QWidget *w = MakeControl(d, c, &radioGroup);
+        QRect at = ToPixels(c, base);
+        if (c.kind == CONTROL_ICON) at.setSize(QSize(ICON_PIXELS, ICON_PIXELS));
+        w->setGeometry(at);
+        if (c.kind == CONTROL_GROUPBOX) w->lower();  // a frame around controls, never over them
+        if (c.id > 0) d->controls[c.id] = w;
+    }
+}
+
+QFont DialogFont(int points)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize((points * 96 + 36) / 72);
+    return font;
+}
+
+QString FileFilter(const char *filterName, const char *pattern)
+{
+    QString patterns = QString::fromUtf8(pattern ? pattern : "*");
+    // Saved files may come from a system that ignores case: offer both spellings.
+    if (patterns.toUpper() != patterns) patterns += " " + patterns.toUpper();
+    return QString::fromUtf8(filterName ? filterName : "").trimmed() + " (" + patterns + ")";
+}
+
+// The chosen path in UTF-8 when it fits the caller's buffer; a longer one is refused, never cut.
+int ChooseFile(bool save, char *path, int size, const char *filterName, const char *pattern)
+{
+    QFileDialog chooser(Frame(), QString(), QString::fromUtf8(path ? path : ""), FileFilter(filterName, pattern));
+    chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    chooser.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QString suffix = QString::fromUtf8(pattern ? pattern : "").section('.', -1);
+    if (!suffix.isEmpty() && !suffix.contains('*')) chooser.setDefaultSuffix(suffix);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return 0;
+    QByteArray chosen = chooser.selectedFiles().first().toUtf8();
+    if (chosen.size() >= size) {
+        QApplication::beep();
+        return 0;
+    }
+    memcpy(path, chosen.constData(), chosen.size() + 1);
+    return 1;
+}
+
+}  // namespace
+
+int QtAskUser(const char *text, const char *caption, int style)
+{
+    AnswerBox box;
+    box.setParent(Frame(), Qt::Dialog);
+    box.setWindowTitle(QString::fromUtf8(caption ? caption : ""));
+    box.setText(QString::fromUtf8(text ? text : ""));
+    box.setIcon(BoxIcon(style));
+    int buttons = style & BUTTONS_MASK;
+    QPushButton *yes = nullptr, *no = nullptr, *ok = nullptr, *cancel = nullptr;
+    if (buttons == BOX_YES_NO || buttons == BOX_YES_NO_CANCEL) {
+        yes = box.addButton("Ja", QMessageBox::YesRole);
+        no = box.addButton("Nej", QMessageBox::NoRole);
+        box.mustAnswer = buttons == BOX_YES_NO;
+    } else {
+        ok = box.addButton("OK", QMessageBox::AcceptRole);
+    }
+    if (buttons == BOX_OK_CANCEL || buttons == BOX_YES_NO_CANCEL) cancel = box.addButton("Avbryt", QMessageBox::RejectRole);
+    box.setDefaultButton(yes ? yes : ok);
+    if (cancel) box.setEscapeButton(cancel);
+    else if (ok) box.setEscapeButton(ok);
+    box.exec();
+    QAbstractButton *picked = box.clickedButton();
+    if (picked && picked == yes) return ANSWER_YES;
+    if (picked && picked == no) return ANSWER_NO;
+    if (picked && picked == ok) return ANSWER_OK;
+    return ANSWER_CANCEL;
+}
+
+// The dialog runs modally inside this call; the procedure hears of its opening, every button, radio,
+// box and edit change, every press in the client area, and paints the client area after each.
+int QtRunDialog(const DialogTemplate *t, DialogProc proc)
+{
+    OpenDialog d;
+    d.proc = proc;
+    d.dialog = new GameDialog(Frame());
+    d.dialog->owner = &d;
+    if (t->title) d.dialog->setWindowTitle(QString::fromUtf8(t->title));
+    else d.dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    d.dialog->setFont(DialogFont(t->fontPoints));
+    QSize base = BaseUnits(t->fontPoints);
+    QSize client(t->width * base.width() / 4, t->height * base.height() / 8);
+    if (t->width <= 0) client = QSize(t->clientWidth, t->clientHeight);
+    client = client.expandedTo(QSize(t->clientWidth, t->clientHeight)).expandedTo(QSize(1, 1));
+    d.canvas = new DialogCanvas();
+    d.canvas->owner = &d;
+    d.canvas->setParent(d.dialog);
+    d.canvas->setGeometry(QRect(QPoint(0, 0), client));
+    d.canvas->image = QImage(client, QImage::Format_RGB32);
+    d.canvas->image.fill(GameColour(COLOUR_WINDOW));
+    d.dialog->setFixedSize(client);
+    BuildControls(&d, t, base);
+    openDialogs.push_back(&d);
+    Tell(&d, DIALOG_INIT, 0, 0, 0);
+    if (!d.closed) d.dialog->exec();
+    openDialogs.pop_back();
+    delete d.dialog;
+    return d.result;
+}
+
+void QtCloseDialog(int result)
+{
+    OpenDialog *d = Current();
+    if (!d || d->closed) return;
+    d->closed = true;
+    d->result = result;
+    d->dialog->done(result);
+}
+
+void QtSetControlText(int id, const char *utf8)
+{
+    QWidget *w = ControlWidget(id);
+    QString text = QString::fromUtf8(utf8 ? utf8 : "");
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) edit->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(w)) label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(w)) button->setText(text);
+    else if (auto *group = qobject_cast<QGroupBox *>(w)) group->setTitle(text);
+}
+
+// The text in UTF-8, cut on a character boundary to fit size - 1 bytes.
+int QtControlText(int id, char *buffer, int size)
+{
+    if (size <= 0) return 0;
+    QWidget *w = ControlWidget(id);
+    QString text;
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) text = edit->text();
+    else if (auto *label = qobject_cast<QLabel *>(w)) text = label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(w)) text = button->text();
+    QByteArray bytes = text.toUtf8();
+    int n = bytes.size() < size ? bytes.size() : size - 1;
+    while (n > 0 && n < bytes.size() && (bytes[n] & 0xC0) == 0x80) n--;
+    memcpy(buffer, bytes.constData(), n);
+    buffer[n] = 0;
+    return n;
+}
+
+// Checking a radio button clears the others of its group; clearing one leaves the group empty.
+void QtCheckControl(int id, int on)
+{
+    auto *button = qobject_cast<QAbstractButton *>(ControlWidget(id));
+    if (!button) return;
+    QButtonGroup *group = Current()->groupOf.count(id) ? Current()->groupOf[id] : nullptr;
+    if (group && !on) group->setExclusive(false);
+    button->setChecked(on != 0);
+    if (group && !on) group->setExclusive(true);
+}
+
+int QtControlChecked(int id)
+{
+    auto *button = qobject_cast<QAbstractButton *>(ControlWidget(id));
+    return button && button->isChecked();
+}
+
+void QtEnableControl(int id, int on)
+{
+    if (QWidget *w = ControlWidget(id)) w->setEnabled(on != 0);
+}
+
+void QtFocusControl(int id)
+{
+    if (QWidget *w = ControlWidget(id)) w->setFocus();
+}
+
+int QtChooseOpenFile(char *path, int size, const char *filterName, const char *pattern)
+{
+    return ChooseFile(false, path, size, filterName, pattern);
+}
+
+int QtChooseSaveFile(char *path, int size, const char *filterName, const char *pattern)
+{
+    return ChooseFile(true, path, size, filterName, pattern);
+}

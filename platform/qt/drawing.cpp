@@ -1,0 +1,154 @@
+// drawing.cpp — the drawing operations: pictures clipped by a polygon, fills, fonts and text, saved areas.
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+#include <map>
+
+#include "platform/qt/qt_internal.h"
+
+namespace {
+
+// Shown where a picture is missing, so the slots stay visible.
+const QColor MISSING_PICTURE(96, 112, 104);
+
+QImage *target;
+QWidget *targetWidget;
+std::map<int, QFont> fonts;
+std::map<int, QImage> savedAreas;
+
+QRect ToQRect(const Rect *r) { return QRect(r->left, r->top, r->right - r->left, r->bottom - r->top); }
+
+// Every operation draws into the target at once and asks Qt to show the changed rectangle.
+void Shown(const QRect &changed)
+{
+    if (targetWidget) targetWidget->update(changed);
+}
+
+const char *PictureName(int picture)
+{
+    if (picture >= 100 && picture <= 105) return "sheet";
+    if (picture == 106) return "thumbnails";
+    if (picture == 107) return "about";
+    return nullptr;
+}
+
+// The largest pixel size whose line height fits the asked cell height.
+void FitHeight(QFont *font, int height)
+{
+    int size = height > 1 ? height : 1;
+    font->setPixelSize(size);
+    while (size > 1 && QFontMetrics(*font).height() > height) font->setPixelSize(--size);
+}
+
+}  // namespace
+
+void DrawInto(QImage *image, QWidget *widget)
+{
+    target = image;
+    targetWidget = widget;
+}
+
+void DrawIntoBoard() { DrawInto(BoardBuffer(), Board()); }
+
+QColor GameColour(int colour)
+{
+    if (colour == COLOUR_WINDOW) return QApplication::palette().color(QPalette::Window);
+    return QColor((colour >> 16) & 255, (colour >> 8) & 255, colour & 255);
+}
+
+QString ResourcePath(const char *kind, int id, const char *suffix)
+{
+    return QString(":/%1%2%3").arg(kind).arg(id).arg(suffix);
+}
+
+// Pictures are read once and kept for the whole run; one that cannot be read stays null.
+const QImage *Picture(int picture)
+{
+    static std::map<int, QImage> loaded;
+    auto found = loaded.find(picture);
+    if (found != loaded.end()) return found->second.isNull() ? nullptr : &found->second;
+    const char *name = PictureName(picture);
+    QImage image;
+    if (name) image.load(ResourcePath(name, picture, ".png"));
+    if (!image.isNull()) image = image.convertToFormat(QImage::Format_RGB32);
+    loaded[picture] = image;
+    return image.isNull() ? nullptr : &loaded[picture];
+}
+
+void QtDrawPicture(int picture, int sx, int sy, const Rect *dst, const Point *clip, int clipCount)
+{
+    QRect area = ToQRect(dst);
+    if (!target || area.isEmpty()) return;
+    QPainter p(target);
+    if (clipCount > 0) {
+        QPolygon outline;
+        for (int i = 0; i < clipCount; i++) outline << QPoint(area.left() + clip[i].x, area.top() + clip[i].y);
+        p.setClipRegion(QRegion(outline, Qt::WindingFill));
+    }
+    const QImage *sheet = Picture(picture);
+    if (!sheet) {
+        p.fillRect(area, MISSING_PICTURE);
+    } else {
+        // Only the part of the source inside the picture is copied; the rest of dst stays as it was.
+        QRect source = QRect(sx, sy, area.width(), area.height()) & sheet->rect();
+        if (!source.isEmpty()) p.drawImage(area.topLeft() + (source.topLeft() - QPoint(sx, sy)), *sheet, source);
+    }
+    Shown(area);
+}
+
+void QtFillArea(const Rect *area, int colour)
+{
+    QRect r = ToQRect(area);
+    if (!target || r.isEmpty()) return;
+    QPainter(target).fillRect(r, GameColour(colour));
+    Shown(r);
+}
+
+// No face asks for the system's fixed-pitch font.
+void QtMakeFont(int font, const char *face, int height, int weight)
+{
+    QFont made;
+    if (face && *face) {
+        made.setFamily(QString::fromUtf8(face));
+    } else {
+        made.setFamily("monospace");
+        made.setStyleHint(QFont::Monospace);
+        made.setFixedPitch(true);
+    }
+    made.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
+    FitHeight(&made, height);
+    fonts[font] = made;
+}
+
+// (x, y) is the top-left corner of the text; the background shows through between the letters.
+void QtWriteText(int x, int y, const char *utf8, int font, int colour)
+{
+    if (!target || !utf8) return;
+    QString text = QString::fromUtf8(utf8);
+    QFont used = fonts.count(font) ? fonts[font] : QApplication::font();
+    QFontMetrics metrics(used);
+    QPainter p(target);
+    p.setFont(used);
+    p.setPen(GameColour(colour));
+    p.drawText(x, y + metrics.ascent(), text);
+    Shown(QRect(x - 2, y, metrics.horizontalAdvance(text) + 4, metrics.height()));
+}
+
+void QtSaveArea(int buffer, const Rect *area)
+{
+    if (target) savedAreas[buffer] = target->copy(ToQRect(area));
+}
+
+void QtRestoreArea(int buffer, int x, int y)
+{
+    auto found = savedAreas.find(buffer);
+    if (!target || found == savedAreas.end()) return;
+    QPainter p(target);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(x, y, found->second);
+    Shown(QRect(QPoint(x, y), found->second.size()));
+}

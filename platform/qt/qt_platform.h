@@ -1,0 +1,22 @@
+// qt_platform.h — the game's platform on Qt 6: the real window, its message queue, drawing, sound, dialogs.
+#pragma once
+
+#include "platform/platform.h"
+
+class QImage;
+class QMainWindow;
+
+extern const Platform QtPlatform;
+
+// Creates the application object (argc and argv must outlive it), loads Qt's Swedish texts and sets
+// Sys to the Qt platform.
+void StartQt(int &argc, char **argv);
+
+// Read access for the tests and the measurements.
+QMainWindow *QtMainWindow();
+const QImage *QtBackBuffer();
+int QtQueuedMessages();
+
+// The playing time of a RIFF WAVE image in milliseconds, rounded up, from its own header: the data
+// chunk's size over the format chunk's byte rate. -1 when the image is not a readable PCM wave.
+long WaveLengthMs(const unsigned char *wave, long size);

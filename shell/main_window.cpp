@@ -1,0 +1,276 @@
+// main_window.cpp — start-up with the title animation, the main window's messages, the message loop.
+#include "shell/main_window.h"
+
+#include <string.h>
+
+#include "input/pointer.h"
+#include "model/game_state.h"
+#include "model/tile_pool.h"
+#include "shell/messages.h"
+#include "shell/resources.h"
+#include "shell/sounds.h"
+#include "shell/string_table.h"
+#include "storage/game_file.h"
+#include "turns/commands.h"
+#include "turns/timing.h"
+#include "view/draw.h"
+#include "view/layout.h"
+
+int MessageLoopRunning;
+
+enum {
+    TEXT_PROGRAM_NAME = 304,
+    TEXT_CLICK_TO_BEGIN = 29,
+    TEXT_NO_SUCH_FILE = 32,
+    // The window sizes of the two layouts: outer width, and client height with the board or with the
+    // pause picture (FrameHeight is added to the heights).
+    SMALL_WIDTH = 751, SMALL_HEIGHT = 519, SMALL_PAUSE_HEIGHT = 324,
+    LARGE_WIDTH = 959, LARGE_HEIGHT = 667, LARGE_PAUSE_HEIGHT = 418,
+    WINDOW_X = 4, WINDOW_Y = 4,
+    CREATED_WIDTH = 751, CREATED_HEIGHT = 571,
+    LARGE_SCREEN_WIDTH = 1000,
+    CLOCK_PERIOD_MS = 1000,
+    TITLE_STEP_TICKS = 3,
+    MIN_GAME_ARGUMENT = 10,  // the shortest command line taken as a game file
+};
+
+static void PlaceWindowForLayout()
+{
+    int height = LargeLayout ? (PictureMode ? LARGE_PAUSE_HEIGHT : LARGE_HEIGHT)
+                             : (PictureMode ? SMALL_PAUSE_HEIGHT : SMALL_HEIGHT);
+    Sys->PlaceWindow(WINDOW_X, WINDOW_Y, LargeLayout ? LARGE_WIDTH : SMALL_WIDTH, FrameHeight + height);
+}
+
+static int MouseButtonPending(int remove)
+{
+    Message msg;
+    return Sys->FindMessage(&msg, MSG_LBUTTON_DOWN, MSG_MOUSE_LAST, remove);
+}
+
+static void DiscardMouseMessages()
+{
+    Message msg;
+    while (Sys->FindMessage(&msg, MSG_MOUSE_FIRST, MSG_MOUSE_LAST, 1)) {}
+}
+
+void InitApplication()
+{
+    Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);
+    for (int id = 1; id < COMMAND_IDS; id++) CommandState[id] = COMMAND_ENABLED;
+    InitDefaults();
+    MessageLoopRunning = 1;
+}
+
+// The window opens maximised; its size message, handled by the loop, applies the layout rule.
+void CreateMainWindow()
+{
+    Sys->OpenWindow(StringText(TEXT_PROGRAM_NAME), CREATED_WIDTH, CREATED_HEIGHT);
+    LargeLayout = LargeScreen = Sys->ScreenWidth() >= LARGE_SCREEN_WIDTH;
+    FrameHeight = Sys->FrameHeight();
+    PlaceWindowForLayout();
+}
+
+void CreateFonts()
+{
+    Sys->MakeFont(FONT_STATUS, "Arial", 17, 700);
+    Sys->MakeFont(FONT_CLOCK, nullptr, 16, 700);
+}
+
+static void ClearTablesForStart()
+{
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = IsSeparator(cell) ? 0 : EMPTY_TABLE;
+    memset(PlayMarks, 0, sizeof PlayMarks);
+    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) Board[cell] = EMPTY_RACK;
+}
+
+static void ClearSeatsForStart()
+{
+    memset(PlayerNames, ' ', NAME_BYTES);
+    for (int seat = 0; seat < NUM_SEATS; seat++) {
+        GamesWon[seat] = 0;
+        PenaltyPoints[seat] = 0;
+        IsComputer[seat] = seat;
+        if (seat > 0) memcpy(PlayerNames + seat * NAME_FIELD, "Nubo", 4);
+    }
+}
+
+static void LoadPreferences()
+{
+    if (Sys->ConfigPath(CurrentFileName, FILE_NAME_SIZE, "NuboPref.bin")) LoadGame(LOAD_PREFERENCES);
+    CurrentFileName[0] = 0;
+}
+
+// The command line names a game when it is long enough and ends in ".nub" or ".NUB".
+static int NamesGameFile(const char *arguments)
+{
+    size_t n = strlen(arguments);
+    return n >= MIN_GAME_ARGUMENT &&
+           (strcmp(arguments + n - 4, ".nub") == 0 || strcmp(arguments + n - 4, ".NUB") == 0);
+}
+
+// The arguments after the program name, joined by blanks as one command line; "" when they do not fit.
+static void JoinArguments(int argc, char **argv, char *line, int size)
+{
+    int used = 0;
+    line[0] = 0;
+    for (int i = 1; i < argc; i++) {
+        int n = (int)strlen(argv[i]) + (i > 1);
+        if (used + n >= size) {
+            line[0] = 0;
+            return;
+        }
+        if (i > 1) line[used++] = ' ';
+        strcpy(line + used, argv[i]);
+        used += (int)strlen(argv[i]);
+    }
+}
+
+// 1 when the game named on the command line was opened, 0 when it was refused or could not be read
+// (the player has been told), -1 when the command line names no game.
+static int OpenCommandLineGame(const char *arguments)
+{
+    if (!NamesGameFile(arguments)) return -1;
+    const char *path = arguments[0] == '"' ? arguments + 1 : arguments;
+    // A path longer than a file name can hold is refused whole: a cut one would name another file.
+    if (strlen(path) < FILE_NAME_SIZE) {
+        strcpy(CurrentFileName, path);
+        if (LoadGame(LOAD_COMMAND_LINE)) return 1;
+    }
+    ShowMessage(TEXT_NO_SUCH_FILE, BOX_ICON_QUESTION, BOX_OK, path);
+    CurrentFileName[0] = 0;
+    return 0;
+}
+
+// NUBO spelled in tiles on the table, one colour counting up, until all is drawn or a click comes.
+static void PlayTitleAnimation()
+{
+    PictureCells = TITLE_PICTURE;
+    PictureCellCount = TITLE_PICTURE_CELLS;
+    int first = (int)(TickNow % 4) * 14 + 1;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
+    PictureMode = 0;
+    ShowStatus(TEXT_CLICK_TO_BEGIN, 1);
+    DiscardMouseMessages();
+    for (int i = 0; i < TITLE_PICTURE_CELLS; i++) {
+        PutCell(TITLE_PICTURE[i], i % 13 + first);
+        Pause(TITLE_STEP_TICKS);
+        if (MouseButtonPending(1)) break;
+    }
+    Pause(StepDelay);
+    PictureCells = nullptr;
+    PictureCellCount = 0;
+    PictureMode = 0;
+}
+
+void StartUp(int argc, char **argv)
+{
+    LoadLayout();
+    ClearTablesForStart();
+    ReadTicks();
+    SeedRandom(TickNow % 1000);
+    ClearSeatsForStart();
+    ShowAbout();
+    LoadPreferences();
+    PaintWindow();
+    char arguments[FILE_NAME_SIZE * 4];
+    JoinArguments(argc, argv, arguments, sizeof arguments);
+    int opened = OpenCommandLineGame(arguments);
+    if (opened == 1) {
+        Sys->StartTimer(CLOCK_TIMER, CLOCK_PERIOD_MS);
+        SetCursorShape(CURSOR_READY);
+        return;
+    }
+    if (opened < 0) PlayTitleAnimation();
+    DealNewGame();
+    GameState = GAME_DEALT;
+    Sys->StartTimer(CLOCK_TIMER, CLOCK_PERIOD_MS);
+    SetCursorShape(CURSOR_READY);
+}
+
+void PumpMessage()
+{
+    Message msg;
+    MessageLoopRunning = Sys->WaitMessage(&msg, MSG_ALL_FIRST, MSG_ALL_LAST);
+    if (MessageLoopRunning) MainWindowProc(&msg);
+}
+
+// Restoring gives the small layout; maximising the large one when the screen is wide enough.
+static void OnSize(int kind)
+{
+    if (kind == SIZE_RESTORED) {
+        if (LargeScreen && LargeLayout) {
+            LargeLayout = 0;
+            LoadLayout();
+        }
+    } else if (kind == SIZE_MAXIMISED) {
+        if (LargeScreen && !LargeLayout) {
+            LargeLayout = 1;
+            LoadLayout();
+        }
+    } else {
+        return;
+    }
+    PlaceWindowForLayout();
+}
+
+static void OnClose()
+{
+    if (UnsavedChanges) {
+        SaveGame(SAVE_ASKING_FIRST);
+        if (Settings.SoundOn) PlaySound(SOUND_QUIT);
+    }
+    MessageLoopRunning = 0;
+}
+
+static void OnSetCursor()
+{
+    int x, y;
+    Sys->PointerPosition(&x, &y);
+    UpdateCursor(y, x);
+}
+
+void MainWindowProc(const Message *msg)
+{
+    switch (msg->kind) {
+    case MSG_SIZE: OnSize(msg->param); break;
+    case MSG_PAINT: PaintWindow(); break;
+    case MSG_CLOSE: OnClose(); break;
+    case MSG_END_SESSION: MessageLoopRunning = 0; break;
+    case MSG_SETTING_CHANGE: Sys->StopTimer(CLOCK_TIMER); break;
+    case MSG_SET_CURSOR: OnSetCursor(); break;
+    case MSG_COMMAND:
+        if (msg->code == 0 || msg->code == 1) DoCommand(msg->param);
+        break;
+    case MSG_TIMER: TimerTick(); break;
+    case MSG_MENU_POPUP: RefreshMenu(msg->param); break;
+    case MSG_MOUSE_MOVE: UpdateCursor(msg->y, msg->x); break;
+    case MSG_LBUTTON_DOWN:
+    case MSG_RBUTTON_DOWN:
+    case MSG_MBUTTON_DOWN: OnMouseButton(msg->flags, msg->x, msg->y); break;
+    default: break;
+    }
+}
+
+void RefreshLayout()
+{
+    LoadLayout();
+    PaintWindow();
+}
+
+// Closing goes through the window's own close handling at once, as a close request from the user would.
+void RequestClose()
+{
+    Message msg = {};
+    msg.kind = MSG_CLOSE;
+    MainWindowProc(&msg);
+}
+
+int RunProgram(int argc, char **argv)
+{
+    InitApplication();
+    CreateMainWindow();
+    CreateFonts();
+    StartUp(argc, argv);
+    while (MessageLoopRunning) PumpMessage();
+    return 0;
+}
