@@ -19,6 +19,16 @@ static void Fresh()
     GroupCursor = 0;
 }
 
+// A computer seat on turn, its tiles shown or hidden, with a tile in its rack cell 200.
+static void ComputerWithTile(int showTiles)
+{
+    Fresh();
+    TurnCounter = 1;
+    CurrentIsComputer = 1;
+    Settings.ShowComputerTiles = showTiles;
+    Board[200] = Tile("r3");
+}
+
 struct Counts { int pictures, saves, restores; };
 
 static Counts Now() { return Counts{Recorded.pictures, Recorded.saves, Recorded.restores}; }
@@ -89,11 +99,7 @@ TEST(MoveTile, HiddenComputerDrawSkipsTheFlight)
 
 TEST(MoveTile, HiddenComputerTileComesOutOfItsScreen)
 {
-    Fresh();
-    TurnCounter = 1;
-    CurrentIsComputer = 1;
-    Settings.ShowComputerTiles = 0;
-    Board[200] = Tile("r3");
+    ComputerWithTile(0);
     MoveTile(30, Tile("r3"), 200, EMPTY_RACK);
     ASSERT_GT(Recorded.pictures, 0);
     const DrawRecord &first = Recorded.drawLog[0];  // the hidden rack cell is emptied without drawing
@@ -105,11 +111,7 @@ TEST(MoveTile, HiddenComputerTileComesOutOfItsScreen)
 
 TEST(MoveTile, ShownComputerTileFliesFromItsRackCell)
 {
-    Fresh();
-    TurnCounter = 1;
-    CurrentIsComputer = 1;
-    Settings.ShowComputerTiles = 1;
-    Board[200] = Tile("r3");
+    ComputerWithTile(1);
     MoveTile(30, Tile("r3"), 200, EMPTY_RACK);
     EXPECT_EQ(Recorded.drawLog[1].dst.left, CellRect[200].left);
     EXPECT_EQ(Recorded.drawLog[1].dst.top, CellRect[200].top);

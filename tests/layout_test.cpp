@@ -192,3 +192,14 @@ TEST(Layout, LeavingThePauseRestoresTheWindowAndRepaints)
     EXPECT_EQ(Recorded.windowHeight, 100);
     EXPECT_EQ(Recorded.invalidates, 2);
 }
+
+TEST(Layout, NoRememberedRectangleLeavesTheWindowAlone)
+{
+    Load(0);
+    PauseWindowRect = Rect{0, 0, 0, 0};
+    Sys->PlaceWindow(4, 4, 751, 549);
+    InvalidateBoard(2);
+    EXPECT_EQ(Recorded.windowWidth, 751);
+    EXPECT_EQ(Recorded.windowHeight, 549);
+    EXPECT_EQ(Recorded.invalidates, 1);
+}

@@ -88,31 +88,32 @@ TEST(Waits, PauseHandlesNoOtherMessage)
     EXPECT_EQ(HeadlessQueued(), 2);
 }
 
-TEST(Waits, LeftClickEndsALongWaitAfterItsSlice)
-{
-    Fresh();
-    HeadlessAt(1000, Mouse(MSG_LBUTTON_DOWN));
-    WaitTicks(300);
-    EXPECT_EQ(HeadlessNow(), 1666u);
-    EXPECT_EQ(HeadlessQueued(), 0);  // the click was used up by the wait
-}
+struct ClickCase {
+    int kind[2];
+    unsigned at[2];  // 0: no second message
+    int ticks;
+    unsigned endsAt;
+    int leftQueued;
+};
 
-TEST(Waits, OtherButtonsDoNotEndALongWait)
+// A left press ends a long wait at the end of the slice it came in, and is used up; other buttons
+// do not; a short wait runs its whole length.
+TEST(Waits, ClicksDuringAWait)
 {
-    Fresh();
-    HeadlessAt(1000, Mouse(MSG_RBUTTON_DOWN));
-    HeadlessAt(1200, Mouse(MSG_LBUTTON_UP));
-    WaitTicks(300);
-    EXPECT_EQ(HeadlessNow(), 4998u);
-    EXPECT_EQ(HeadlessQueued(), 2);
-}
-
-TEST(Waits, ShortWaitIgnoresClicks)
-{
-    Fresh();
-    HeadlessAt(100, Mouse(MSG_LBUTTON_DOWN));
-    WaitTicks(20);
-    EXPECT_EQ(HeadlessNow(), 333u);
+    const ClickCase cases[] = {
+        {{MSG_LBUTTON_DOWN, 0}, {1000, 0}, 300, 1666, 0},
+        {{MSG_RBUTTON_DOWN, MSG_LBUTTON_UP}, {1000, 1200}, 300, 4998, 2},
+        {{MSG_LBUTTON_DOUBLE, 0}, {1000, 0}, 300, 4998, 1},
+        {{MSG_LBUTTON_DOWN, 0}, {100, 0}, 20, 333, 0},
+    };
+    for (const ClickCase &c : cases) {
+        Fresh();
+        for (int i = 0; i < 2; i++)
+            if (c.at[i]) HeadlessAt(c.at[i], Mouse(c.kind[i]));
+        WaitTicks(c.ticks);
+        EXPECT_EQ(HeadlessNow(), c.endsAt) << "message " << c.kind[0] << " at " << c.at[0];
+        EXPECT_EQ(HeadlessQueued(), c.leftQueued) << "message " << c.kind[0] << " at " << c.at[0];
+    }
 }
 
 TEST(Waits, MouseMessagesPendingAtTheStartAreDiscarded)

@@ -170,9 +170,10 @@ void LoadLayout()
     PlaceCells(n);
 }
 
+// Leaving the pause puts the window back as it was; without a remembered rectangle it stays as it is.
 void InvalidateBoard(int restore)
 {
-    if (restore == 2) {
+    if (restore == 2 && PauseWindowRect.right > PauseWindowRect.left) {
         const Rect &r = PauseWindowRect;
         Sys->PlaceWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
     }
