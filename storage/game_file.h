@@ -9,3 +9,8 @@ extern char CurrentFileName[FILE_NAME_SIZE];
 
 void SaveGame(int mode);
 int LoadGame(int mode);
+
+// Reads the file at `path` as a saved game would be opened, without touching the game. Returns
+// FILE_ACCEPTED with a one-line summary in `report`, FILE_REFUSED with the reason, or FILE_UNREADABLE.
+enum { FILE_ACCEPTED = 0, FILE_REFUSED = 1, FILE_UNREADABLE = 2 };
+int CheckGameFile(const char *path, char *report, int size);

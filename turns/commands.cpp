@@ -228,7 +228,10 @@ static void OpenGame()
 {
     DemoMode = 0;
     snprintf(CurrentFileName, sizeof CurrentFileName, "%s", StringText(TEXT_PROPOSED_FILE));
-    if (LoadGame(LOAD_CHOSEN) == 0) ShowMessage(TEXT_NO_SUCH_FILE, BOX_ICON_QUESTION, 0, CurrentFileName);
+    if (LoadGame(LOAD_CHOSEN) != 0) return;
+    ShowMessage(TEXT_NO_SUCH_FILE, BOX_ICON_QUESTION, 0, CurrentFileName);
+    // A later Save asks for a name rather than overwrite the file that could not be opened.
+    CurrentFileName[0] = 0;
 }
 
 static void Demonstration()

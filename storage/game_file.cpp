@@ -1,0 +1,564 @@
+// game_file.cpp — saving and opening games and the preference file, all in one 5852-byte layout.
+//
+// A file is read and checked whole before any table of the game is touched: a file that does not
+// describe a possible game is refused and the game in progress stays exactly as it was. A save is
+// written to a temporary file beside the target and renamed into place, so a failed save leaves the
+// previous file whole.
+#include "storage/game_file.h"
+
+#include "model/game_state.h"
+#include "platform/platform.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "shell/string_table.h"
+#include "turns/commands.h"
+#include "turns/table_tools.h"
+#include "turns/timing.h"
+#include "turns/turn_cycle.h"
+#include "view/draw.h"
+#include "view/layout.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+char CurrentFileName[FILE_NAME_SIZE];
+
+// ---- The layout ------------------------------------------------------------------------------------
+
+enum {
+    AT_HAS_OPENED = 0,
+    AT_POOL_COUNT = 16,
+    AT_STATE = 20,
+    AT_LEGACY = 24,
+    AT_SETTINGS = 40,
+    AT_MARKS = 96,
+    AT_BOARD = 868,
+    AT_POOL = 3240,
+    AT_SNAPSHOT = 3668,
+    AT_NAMES = 5720,
+    AT_GAMES_WON = 5820,
+    AT_PENALTY = 5836,
+    SAVED_POOL_SLOTS = 107,  // TilePool slots 0..106
+    OLDER_FILE_BYTES = AT_NAMES,  // a file of the older layout ends before the names
+    LEGACY_WORDS = 4,
+    FIELD_RULES = 2,        // Settings.Rules among the 14 fields
+    FIELD_LAST_PLAYER = 3,  // Settings.LastPlayerSetting
+};
+static_assert(AT_PENALTY + 4 * NUM_SEATS == GAME_FILE_BYTES, "the layout fills 5852 bytes");
+static_assert(AT_POOL + 4 * SAVED_POOL_SLOTS == AT_SNAPSHOT, "the pool is saved up to slot 106");
+
+enum {
+    TEXT_SAVE_QUESTION = 17,
+    TEXT_YOUR_MOVE = 3,
+    TEXT_PERSON_WON = 22,
+    TEXT_COMPUTER_WON = 23,
+    TEXT_DRAWN = 25,
+    TEXT_PROPOSED_FILE = 30,
+    TEXT_NOT_SAVED = 414,
+};
+
+static const char PREFERENCE_FILE[] = "NuboPref.bin";
+static const char FILTER_NAME[] = " (*.NUB)";
+static const char FILTER_PATTERN[] = "*.nub";
+static const char DEFAULT_EXTENSION[] = ".nub";
+static const char TEMPORARY_SUFFIX[] = ".part";
+
+// Everything a file holds, as read from it or about to be written.
+struct GameImage {
+    int hasOpened[NUM_SEATS];
+    int poolCount;
+    int state;
+    int legacy[LEGACY_WORDS];  // penalty and games of seat 1, then of seat 0
+    int settings[SETTINGS_FIELDS];
+    int marks[MARK_CELLS];
+    int board[BOARD_CELLS];
+    int pool[SAVED_POOL_SLOTS];
+    int snapshot[SNAPSHOT_CELLS];
+    char names[NAME_BYTES];
+    int gamesWon[NUM_SEATS];
+    int penalty[NUM_SEATS];
+    int hasNames;    // the names block was there in full
+    int hasResults;  // and the results after it
+};
+
+static GameImage Image;
+static unsigned char FileBytes[GAME_FILE_BYTES];
+
+static void PutWord(int offset, int value)
+{
+    unsigned v = (unsigned)value;
+    for (int i = 0; i < 4; i++) FileBytes[offset + i] = (unsigned char)(v >> (8 * i));
+}
+
+static int GetWord(int offset)
+{
+    unsigned v = 0;
+    for (int i = 0; i < 4; i++) v |= (unsigned)FileBytes[offset + i] << (8 * i);
+    return (int)v;
+}
+
+static void PutWords(int offset, const int *values, int count)
+{
+    for (int i = 0; i < count; i++) PutWord(offset + 4 * i, values[i]);
+}
+
+static void GetWords(int offset, int *values, int count)
+{
+    for (int i = 0; i < count; i++) values[i] = GetWord(offset + 4 * i);
+}
+
+static void EncodeImage()
+{
+    PutWords(AT_HAS_OPENED, Image.hasOpened, NUM_SEATS);
+    PutWord(AT_POOL_COUNT, Image.poolCount);
+    PutWord(AT_STATE, Image.state);
+    PutWords(AT_LEGACY, Image.legacy, LEGACY_WORDS);
+    PutWords(AT_SETTINGS, Image.settings, SETTINGS_FIELDS);
+    PutWords(AT_MARKS, Image.marks, MARK_CELLS);
+    PutWords(AT_BOARD, Image.board, BOARD_CELLS);
+    PutWords(AT_POOL, Image.pool, SAVED_POOL_SLOTS);
+    PutWords(AT_SNAPSHOT, Image.snapshot, SNAPSHOT_CELLS);
+    memcpy(FileBytes + AT_NAMES, Image.names, NAME_BYTES);
+    PutWords(AT_GAMES_WON, Image.gamesWon, NUM_SEATS);
+    PutWords(AT_PENALTY, Image.penalty, NUM_SEATS);
+}
+
+// `length` bytes of FileBytes were read; the caller has made sure the older layout is all there.
+static void DecodeImage(int length)
+{
+    memset(&Image, 0, sizeof Image);
+    GetWords(AT_HAS_OPENED, Image.hasOpened, NUM_SEATS);
+    Image.poolCount = GetWord(AT_POOL_COUNT);
+    Image.state = GetWord(AT_STATE);
+    GetWords(AT_LEGACY, Image.legacy, LEGACY_WORDS);
+    GetWords(AT_SETTINGS, Image.settings, SETTINGS_FIELDS);
+    GetWords(AT_MARKS, Image.marks, MARK_CELLS);
+    GetWords(AT_BOARD, Image.board, BOARD_CELLS);
+    GetWords(AT_POOL, Image.pool, SAVED_POOL_SLOTS);
+    GetWords(AT_SNAPSHOT, Image.snapshot, SNAPSHOT_CELLS);
+    Image.hasNames = length >= AT_GAMES_WON;
+    Image.hasResults = length >= GAME_FILE_BYTES;
+    if (Image.hasNames) memcpy(Image.names, FileBytes + AT_NAMES, NAME_BYTES);
+    if (Image.hasResults) {
+        GetWords(AT_GAMES_WON, Image.gamesWon, NUM_SEATS);
+        GetWords(AT_PENALTY, Image.penalty, NUM_SEATS);
+    }
+}
+
+// ---- Checking what was read ----------------------------------------------------------------------------
+
+struct FieldRange { const char *name; int low, high; };
+static const FieldRange SETTING_RANGES[SETTINGS_FIELDS] = {
+    {"Level", LEVEL_BEGINNER, LEVEL_EXPERT},
+    {"Speed", SPEED_FAST, SPEED_VERY_SLOW},
+    {"Rules", RULES_STANDARD, RULES_WRAP_NO_JOKERS},
+    {"LastPlayerSetting", 1, NUM_SEATS - 1},
+    {"SoundOn", 0, 1},
+    {"ShowComputerTiles", 0, 1},
+    {"Landscape", 0, 6},  // 0 is read as the plain metal table
+    {"SoundSelect", 0, 1},
+    {"SoundLay", 0, 1},
+    {"SoundDrawTile", 0, 1},
+    {"SoundWin", 0, 1},
+    {"SoundError", 0, 1},
+    {"SoundQuit", 0, 1},
+    {"ExpertTimeLimit", 1, NO_TIME_LIMIT},
+};
+
+static int SettingValid(int field, int value)
+{
+    return value >= SETTING_RANGES[field].low && value <= SETTING_RANGES[field].high;
+}
+
+// The reason a file is refused, for the lab; the player sees message 32.
+static char RefusalReason[120];
+
+static int Refuse(const char *format, int a, int b)
+{
+    snprintf(RefusalReason, sizeof RefusalReason, format, a, b);
+    return 0;
+}
+
+static int SeatOf(int cell) { return cell >= RackBase(0) ? 0 : (cell - SHOWN_RACK) / RACK_CELLS; }
+
+// The value a cell may hold, highlight stripped: a tile, or the empty value of its region.
+static int CellValueValid(int cell, int value)
+{
+    value = abs(value);
+    if (cell == 0) return value == 0 || value == EMPTY_TABLE;
+    if (cell <= TABLE_CELLS) return value == EMPTY_TABLE || (!IsSeparator(cell) && IsTileCode(value));
+    return value == EMPTY_RACK || IsTileCode(value);
+}
+
+static int CheckCells(const int *cells, int first, int last, const char *what)
+{
+    for (int cell = first; cell <= last; cell++)
+        if (!CellValueValid(cell, cells[cell]))
+            return Refuse(what, cell, cells[cell]);
+    return 1;
+}
+
+static int CheckMarks()
+{
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) {
+        int mark = Image.marks[cell];
+        if (mark < -1 || mark > 1) return Refuse("mark of cell %d is %d", cell, mark);
+        if (mark != 0 && !IsTileCode(abs(Image.board[cell])))
+            return Refuse("cell %d has mark %d but no tile", cell, mark);
+    }
+    return 1;
+}
+
+static int CheckPool(int setSize)
+{
+    if (Image.poolCount < 0 || Image.poolCount > setSize)
+        return Refuse("pool count %d out of 0..%d", Image.poolCount, setSize);
+    for (int slot = 1; slot <= Image.poolCount; slot++)
+        if (!IsTileCode(Image.pool[slot])) return Refuse("pool slot %d holds %d", slot, Image.pool[slot]);
+    return 1;
+}
+
+// The tiles of the table, the shown rack, the pool and the stored racks of every seat but `skipped`
+// (the seat on turn keeps a copy of its rack there) are within the tile set.
+static int TilesWithinSet(int skipped, int jokers, int *excess)
+{
+    int count[JOKER + 1] = {};
+    for (int cell = 1; cell < BOARD_CELLS; cell++) {
+        int value = abs(Image.board[cell]);
+        if (cell >= RACK_END && SeatOf(cell) == skipped) continue;
+        if (IsTileCode(value)) count[value]++;
+    }
+    for (int slot = 1; slot <= Image.poolCount; slot++) count[Image.pool[slot]]++;
+    for (int code = 1; code <= JOKER; code++)
+        if (IsTileCode(code) && count[code] > (code == JOKER ? jokers : 2)) {
+            *excess = code;
+            return 0;
+        }
+    return 1;
+}
+
+static int CheckTileCopies(int rules)
+{
+    int jokers = (rules == RULES_STANDARD || rules == RULES_WRAP) ? 2 : 0;
+    int excess = 0;
+    for (int seat = 0; seat < NUM_SEATS; seat++)
+        if (TilesWithinSet(seat, jokers, &excess)) return 1;
+    return Refuse("more copies of tile %d than the set has", excess, 0);
+}
+
+static int CheckNonNegative(const int *values, int count, const char *what)
+{
+    for (int i = 0; i < count; i++)
+        if (values[i] < 0) return Refuse(what, i, values[i]);
+    return 1;
+}
+
+// 1 when the image describes a possible game; otherwise 0 with RefusalReason set.
+static int CheckGameImage(int length)
+{
+    if (length < OLDER_FILE_BYTES) return Refuse("file of %d bytes is shorter than a game (%d)", length, OLDER_FILE_BYTES);
+    if (Image.hasNames && !Image.hasResults)
+        return Refuse("file of %d bytes ends inside the results (%d)", length, GAME_FILE_BYTES);
+    for (int seat = 0; seat < NUM_SEATS; seat++)
+        if (Image.hasOpened[seat] != 0 && Image.hasOpened[seat] != 1)
+            return Refuse("opening flag of seat %d is %d", seat, Image.hasOpened[seat]);
+    if (Image.state == GAME_PREFERENCES) return Refuse("state %d: a preference file, not a game", Image.state, 0);
+    if (Image.state < GAME_DRAWN) return Refuse("state %d out of range", Image.state, 0);
+    for (int field = 0; field < SETTINGS_FIELDS; field++)
+        if (!SettingValid(field, Image.settings[field])) {
+            snprintf(RefusalReason, sizeof RefusalReason, "setting %s is %d", SETTING_RANGES[field].name,
+                     Image.settings[field]);
+            return 0;
+        }
+    int rules = Image.settings[FIELD_RULES];
+    int setSize = (rules == RULES_STANDARD || rules == RULES_WRAP) ? TILE_SET_WITH_JOKERS : TILE_SET_WITHOUT_JOKERS;
+    return CheckCells(Image.board, 0, BOARD_CELLS - 1, "board cell %d holds %d") &&
+           CheckCells(Image.snapshot, 1, SNAPSHOT_CELLS - 1, "snapshot cell %d holds %d") && CheckMarks() &&
+           CheckPool(setSize) && CheckTileCopies(rules) &&
+           CheckNonNegative(Image.legacy, LEGACY_WORDS, "legacy result word %d is %d") &&
+           CheckNonNegative(Image.gamesWon, NUM_SEATS, "games won of seat %d is %d") &&
+           CheckNonNegative(Image.penalty, NUM_SEATS, "penalty points of seat %d are %d");
+}
+
+// Slots that hold nothing are kept empty whatever the file had there.
+static void ClearUnusedSlots()
+{
+    Image.marks[0] = 0;
+    Image.pool[0] = 0;
+    for (int slot = Image.poolCount + 1; slot < SAVED_POOL_SLOTS; slot++) Image.pool[slot] = 0;
+    Image.snapshot[0] = 0;
+}
+
+// Reads the file whole into FileBytes: its length, or -1 when it cannot be opened.
+static int ReadFileBytes(const char *path)
+{
+    FILE *f = fopen(path, "rb");
+    if (!f) return -1;
+    int length = (int)fread(FileBytes, 1, GAME_FILE_BYTES, f);
+    fclose(f);
+    memset(FileBytes + length, 0, GAME_FILE_BYTES - length);
+    return length;
+}
+
+// ---- Writing ---------------------------------------------------------------------------------------------
+
+static void ImageFromGame(int state)
+{
+    memcpy(Image.hasOpened, HasOpened, sizeof HasOpened);
+    Image.poolCount = PoolCount;
+    Image.state = state;
+    Image.legacy[0] = PenaltyPoints[1];
+    Image.legacy[1] = GamesWon[1];
+    Image.legacy[2] = PenaltyPoints[0];
+    Image.legacy[3] = GamesWon[0];
+    memcpy(Image.settings, &Settings, sizeof Image.settings);
+    for (int cell = 0; cell < MARK_CELLS; cell++) Image.marks[cell] = PlayMarks[cell] == -1 ? 0 : PlayMarks[cell];
+    Image.board[0] = Board[0];
+    for (int cell = 1; cell < BOARD_CELLS; cell++) Image.board[cell] = abs(Board[cell]);
+    memcpy(Image.pool, TilePool, sizeof Image.pool);
+    Image.snapshot[0] = TableSnapshot[0];
+    for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) Image.snapshot[cell] = abs(TableSnapshot[cell]);
+    memcpy(Image.names, PlayerNames, NAME_BYTES);
+    memcpy(Image.gamesWon, GamesWon, sizeof GamesWon);
+    memcpy(Image.penalty, PenaltyPoints, sizeof PenaltyPoints);
+}
+
+// What a save does to the game: the others' marks are forgotten and highlights dropped (not redrawn).
+static void GameFromWrittenImage()
+{
+    memcpy(PlayMarks, Image.marks, sizeof PlayMarks);
+    memcpy(Board, Image.board, sizeof Board);
+    memcpy(TableSnapshot, Image.snapshot, sizeof TableSnapshot);
+}
+
+// Writes FileBytes to a temporary file beside `path` and renames it into place; 1 on success.
+static int WriteFileBytes(const char *path)
+{
+    char temporary[FILE_NAME_SIZE + sizeof TEMPORARY_SUFFIX];
+    snprintf(temporary, sizeof temporary, "%s%s", path, TEMPORARY_SUFFIX);
+    FILE *f = fopen(temporary, "wb");
+    if (!f) return 0;
+    int written = fwrite(FileBytes, 1, GAME_FILE_BYTES, f) == GAME_FILE_BYTES && fflush(f) == 0;
+    if (fclose(f) != 0) written = 0;
+    if (written && rename(temporary, path) == 0) return 1;
+    remove(temporary);
+    return 0;
+}
+
+// A name typed without an extension gets ".nub", as the save dialog proposes.
+static void AddDefaultExtension(char *path, int size)
+{
+    const char *slash = strrchr(path, '/');
+    const char *name = slash ? slash + 1 : path;
+    if (*name == 0 || strchr(name, '.')) return;
+    if ((int)(strlen(path) + strlen(DEFAULT_EXTENSION)) < size) strcat(path, DEFAULT_EXTENSION);
+}
+
+// Asks for the name to save under, proposing "SaveNubo.nub"; 0 when the player cancelled.
+static int AskSaveName()
+{
+    char path[FILE_NAME_SIZE];
+    snprintf(path, sizeof path, "%s", StringText(TEXT_PROPOSED_FILE));
+    if (!Sys->ChooseSaveFile(path, sizeof path, FILTER_NAME, FILTER_PATTERN)) return 0;
+    AddDefaultExtension(path, sizeof path);
+    snprintf(CurrentFileName, sizeof CurrentFileName, "%s", path);
+    return 1;
+}
+
+void SaveGame(int mode)
+{
+    char path[FILE_NAME_SIZE];
+    int state = GAME_PREFERENCES;
+    if (mode == SAVE_PREFERENCES) {
+        if (!Sys->ConfigPath(path, sizeof path, PREFERENCE_FILE)) snprintf(path, sizeof path, "%s", PREFERENCE_FILE);
+    } else {
+        if (mode == SAVE_ASKING_FIRST && ShowMessage(TEXT_SAVE_QUESTION, BOX_ICON_QUESTION, BOX_YES_NO, "") != ANSWER_YES)
+            return;
+        if ((CurrentFileName[0] == 0 || mode < 0) && !AskSaveName()) return;
+        snprintf(path, sizeof path, "%s", CurrentFileName);
+        state = GameState >= 0 ? TurnCounter : GameState;
+    }
+    // A picked-up selection is put back first, so the board written and the one shown agree.
+    CancelSelection();
+    ImageFromGame(state);
+    EncodeImage();
+    if (!WriteFileBytes(path)) {
+        ShowMessage(TEXT_NOT_SAVED, BOX_ICON_QUESTION, BOX_OK, path);
+        return;
+    }
+    GameFromWrittenImage();
+    if (mode == SAVE_PREFERENCES) return;
+    EnableCommand(0, CMD_SAVE, 0);
+    UnsavedChanges = 0;
+}
+
+// ---- Loading -----------------------------------------------------------------------------------------
+
+static void NameSeat(int seat, const char *name)
+{
+    memset(PlayerNames + NAME_FIELD * seat, ' ', NAME_FIELD);
+    memcpy(PlayerNames + NAME_FIELD * seat, name, strlen(name));
+}
+
+static void ApplySettings()
+{
+    CheckCommand(Settings.Speed, 0);
+    CheckCommand(Settings.Level, 0);
+    memcpy(&Settings, Image.settings, sizeof Settings);
+    LastPlayer = Settings.LastPlayerSetting;
+    CheckCommand(CMD_SOUND, Settings.SoundOn);
+    CheckCommand(Settings.Speed, 1);
+    RefreshLayout();
+    WrapAllowed = Settings.Rules % 2 == 0;
+    TurnTimeLimit = NO_TIME_LIMIT;
+    DemoMode = 0;
+    ApplyLevel(Settings.Level);
+}
+
+static void ApplyNames(int withResults)
+{
+    if (!Image.hasNames) {
+        memset(PlayerNames, ' ', NAME_BYTES);
+        for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(seat, "Nubo");
+        GamesWon[0] = Image.legacy[3];
+        GamesWon[1] = Image.legacy[1];
+        PenaltyPoints[0] = Image.legacy[2];
+        PenaltyPoints[1] = Image.legacy[0];
+        GamesWon[2] = GamesWon[3] = PenaltyPoints[2] = PenaltyPoints[3] = 0;
+        return;
+    }
+    memcpy(PlayerNames, Image.names, NAME_BYTES);
+    ComputerOpponents = PlayerNames[NAME_FLAG_BYTE] != '0';
+    for (int seat = 0; seat <= Settings.LastPlayerSetting; seat++)
+        IsComputer[seat] = (ComputerOpponents || memcmp(PlayerNames + NAME_FIELD * seat, "Nubo", 4) == 0) ? seat : 0;
+    if (withResults) {
+        memcpy(GamesWon, Image.gamesWon, sizeof GamesWon);
+        memcpy(PenaltyPoints, Image.penalty, sizeof PenaltyPoints);
+    }
+}
+
+static int StatusAfterLoad(int state)
+{
+    if (state == GAME_HUMAN_WON) return TEXT_PERSON_WON;
+    if (state == GAME_COMPUTER_WON) return TEXT_COMPUTER_WON;
+    if (state == GAME_DRAWN) return TEXT_DRAWN;
+    return TEXT_YOUR_MOVE;
+}
+
+static void ApplyGame()
+{
+    SetCursorShape(CURSOR_BUSY);
+    memcpy(HasOpened, Image.hasOpened, sizeof HasOpened);
+    PoolCount = Image.poolCount;
+    GameState = Image.state;
+    ApplySettings();
+    int othersMarked = 0;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++)
+        if (Image.marks[cell] == -1) othersMarked = 1;
+    memcpy(PlayMarks, Image.marks, sizeof PlayMarks);
+    Board[0] = Image.board[0];
+    for (int cell = 1; cell < BOARD_CELLS; cell++) Board[cell] = abs(Image.board[cell]);
+    memset(TilePool, 0, sizeof TilePool);
+    memcpy(TilePool, Image.pool, sizeof Image.pool);
+    for (int cell = 0; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = abs(Image.snapshot[cell]);
+    ApplyNames(1);
+
+    TurnCounter = (Image.state >= 1 && !ComputerOpponents) ? Image.state : 0;
+    CurrentHasOpened = HasOpened[CurrentSeat()];
+    UpdateDrawIcon(othersMarked);
+    InvalidateBoard(0);
+    DemoMode = 0;
+    Selection = 0;
+    TurnClock(CLOCK_RESTART);
+    ShowStatus(StatusAfterLoad(Image.state), 0);
+    if (Image.state >= 0) GameState = GAME_STARTED;
+    for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 0);
+    EnableCommand(0, CMD_SAVE, 0);
+    UnsavedChanges = 0;
+    SetCursorShape(CURSOR_READY);
+}
+
+// The preference file: every setting that is out of range keeps its default; the table is cleared for
+// the deal that follows at start-up, and no results are carried over.
+static void ApplyPreferences(int length)
+{
+    int defaults[SETTINGS_FIELDS];
+    memcpy(defaults, &DEFAULT_SETTINGS, sizeof defaults);
+    for (int field = 0; field < SETTINGS_FIELDS; field++)
+        if (AT_SETTINGS + 4 * (field + 1) > length || !SettingValid(field, Image.settings[field]))
+            Image.settings[field] = defaults[field];
+    SetCursorShape(CURSOR_BUSY);
+    ApplySettings();
+    ApplyNames(0);
+    for (int seat = 0; seat < NUM_SEATS; seat++) GamesWon[seat] = PenaltyPoints[seat] = 0;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
+    for (int cell = SHOWN_RACK; cell < RACK_END; cell++) Board[cell] = EMPTY_RACK;
+}
+
+// Reads and checks the file at `path` into Image: its length, -1 when it cannot be opened, -2 refused.
+static int ReadGameImage(const char *path)
+{
+    int length = ReadFileBytes(path);
+    if (length < 0) return -1;
+    DecodeImage(length);
+    if (!CheckGameImage(length)) return -2;
+    ClearUnusedSlots();
+    return length;
+}
+
+int LoadGame(int mode)
+{
+    if (mode == LOAD_PREFERENCES) {
+        char path[FILE_NAME_SIZE];
+        if (!Sys->ConfigPath(path, sizeof path, PREFERENCE_FILE)) return 1;
+        int length = ReadFileBytes(path);
+        if (length < 0) return 1;
+        DecodeImage(length);
+        ApplyPreferences(length);
+        return 0;
+    }
+    if (mode == LOAD_CHOSEN) {
+        if (!Sys->ChooseOpenFile(CurrentFileName, sizeof CurrentFileName, FILTER_NAME, FILTER_PATTERN)) return 1;
+    }
+    if (ReadGameImage(CurrentFileName) < 0) return 0;
+    ApplyGame();
+    return 1;
+}
+
+// ---- The lab's look at a file ------------------------------------------------------------------------------
+
+// A seat's name up to its first blank.
+static int ShownNameLength(const char *name)
+{
+    int n = 0;
+    while (n < NAME_FIELD && name[n] != ' ' && name[n] != 0) n++;
+    return n;
+}
+
+int CheckGameFile(const char *path, char *report, int size)
+{
+    int length = ReadGameImage(path);
+    if (length == -1) {
+        snprintf(report, size, "cannot open %s", path);
+        return FILE_UNREADABLE;
+    }
+    if (length == -2) {
+        snprintf(report, size, "%s", RefusalReason);
+        return FILE_REFUSED;
+    }
+    char names[NAME_BYTES];
+    if (Image.hasNames) {
+        memcpy(names, Image.names, NAME_BYTES);
+    } else {
+        memset(names, ' ', NAME_BYTES);
+        for (int seat = 1; seat < NUM_SEATS; seat++) memcpy(names + NAME_FIELD * seat, "Nubo", 4);
+    }
+    int n = snprintf(report, size, "state %d pool %d players %d names ", Image.state, Image.poolCount,
+                     Image.settings[FIELD_LAST_PLAYER] + 1);
+    for (int seat = 0; seat < NUM_SEATS && n >= 0 && n < size; seat++) {
+        const char *name = names + NAME_FIELD * seat;
+        n += snprintf(report + n, size - n, "%s%.*s", seat ? "|" : "", ShownNameLength(name), name);
+    }
+    return FILE_ACCEPTED;
+}
