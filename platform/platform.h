@@ -99,7 +99,14 @@ struct DialogTemplate {
     int clientWidth, clientHeight;  // pixels of a painted dialog's client area, else 0
     const DialogControl *controls;
     int controlCount;
+    int style;  // DIALOG_* flags below
 };
+
+// Dialog styles. Escape and the close box send DIALOG_COMMAND with id 2 (ANSWER_CANCEL) to the
+// procedure, which decides whether the dialog closes; with DIALOG_NO_CLOSE the dialog has no close box
+// and Escape does nothing, so only its own buttons can close it. DIALOG_NO_CAPTION: a frame without a
+// title bar. Radio buttons are checked only by the game (CheckControl), never exclusive by themselves.
+enum { DIALOG_NO_CLOSE = 1, DIALOG_NO_CAPTION = 2 };
 
 // What a dialog tells its procedure. DIALOG_PAINT: draw the client area with the drawing operations
 // (they draw into the dialog while the procedure runs). DIALOG_CLICK: a press at (x, y) in the client area.

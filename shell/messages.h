@@ -8,3 +8,4 @@ void ShowResultsDialog();
 void ChooseLandscape();
 void DisableItems(int first, int last);
 void EnableItem(int id, int on);
+void CheckRadioGroup(int first, int last, int chosen);  // radios first..last: only `chosen` checked

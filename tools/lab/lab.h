@@ -14,3 +14,4 @@ int LabDeal(int argc, char **argv);
 int LabValidate(int argc, char **argv);
 int LabOpeningValue(int argc, char **argv);
 int LabSim(int argc, char **argv);
+int LabCheckFile(int argc, char **argv);

@@ -1,0 +1,187 @@
+// messages.cpp — message boxes, the your-turn prompt, the about box, the landscape choice.
+//
+// Every modal window stops the clock timer while it is open and starts it again at 1000 ms after,
+// so the turn clock does not run while a box or dialog is up.
+#include "shell/messages.h"
+
+#include "model/game_state.h"
+#include "platform/platform.h"
+#include "shell/resources.h"
+#include "shell/sounds.h"
+#include "shell/string_table.h"
+#include "turns/settings_dialogs.h"
+#include "turns/timing.h"
+#include "view/draw.h"
+#include "view/layout.h"
+
+#include <stdio.h>
+#include <string.h>
+
+enum { CLOCK_MS = 1000, BUTTON_OK = 1, BUTTON_CANCEL = 2 };
+enum { MESSAGE_SIZE = TEXT_SIZE + 256 };  // a text and the path or number put into it
+
+static void StopClock() { Sys->StopTimer(CLOCK_TIMER); }
+static void StartClock() { Sys->StartTimer(CLOCK_TIMER, CLOCK_MS); }
+
+// The text with its first "%s" replaced by arg; arg is data, never read as a format.
+static void FormatMessage(char *out, int size, const char *text, const char *arg)
+{
+    const char *mark = arg && *arg ? strstr(text, "%s") : nullptr;
+    if (!mark) {
+        snprintf(out, size, "%s", text);
+        return;
+    }
+    snprintf(out, size, "%.*s%s%s", (int)(mark - text), text, arg, mark + 2);
+}
+
+int ShowMessage(int textId, int boxType, int flags, const char *arg)
+{
+    StopClock();
+    Beep();
+    char text[TEXT_SIZE];
+    LoadText(text, textId);
+    char message[MESSAGE_SIZE];
+    FormatMessage(message, sizeof message, text, arg);
+    int answer = Sys->AskUser(message, "", boxType + flags);
+    StartClock();
+    return answer;
+}
+
+// ---- The your-turn prompt ------------------------------------------------------------------------------
+
+static void TurnPromptProc(int event, int controlId, int, int)
+{
+    if (event == DIALOG_INIT) {
+        Sys->FocusControl(BUTTON_OK);
+        char name[NAME_FIELD];
+        snprintf(name, sizeof name, "%.*s", NAME_FIELD - 1, PlayerNames + NAME_FIELD * CurrentSeat());
+        Sys->SetControlText(9, name);
+    } else if (event == DIALOG_COMMAND && controlId == BUTTON_OK) {
+        Sys->CloseDialog(BUTTON_OK);
+    }
+}
+
+void ShowTurnPrompt()
+{
+    if (GameState < 0 || DemoMode) return;
+    StopClock();
+    FillSlot(SLOT_STATUS_BAND);
+    DrawCell(SPRITE_RACK, SLOT_RACK);  // the next person does not see the previous seat's tiles
+    Sys->RunDialog(LargeLayout ? &TURN_DIALOG_LARGE : &TURN_DIALOG_SMALL, TurnPromptProc);
+    StartClock();
+}
+
+// ---- The about box ---------------------------------------------------------------------------------------
+
+enum { ABOUT_AREA_WIDTH = 318, ABOUT_AREA_HEIGHT = 305, ABOUT_PART_X = 310, ABOUT_PART_ROWS = 143 };
+enum { ABOUT_PICTURE_WIDTH = 610 };
+
+// Dialogs that only show something close on OK, and on Escape or their close box.
+static void CloseOnButton(int controlId)
+{
+    if (controlId == BUTTON_OK || controlId == BUTTON_CANCEL) Sys->CloseDialog(controlId);
+}
+
+static void AboutProc(int event, int controlId, int, int)
+{
+    if (event == DIALOG_INIT) {
+        Sys->FocusControl(BUTTON_OK);
+    } else if (event == DIALOG_PAINT) {
+        Rect area = {0, 0, ABOUT_AREA_WIDTH, ABOUT_AREA_HEIGHT};
+        Sys->FillArea(&area, COLOUR_WINDOW);
+        Rect picture = {16, 10, 16 + ABOUT_PICTURE_WIDTH - ABOUT_PART_X, 10 + ABOUT_PART_ROWS};
+        Sys->DrawPicture(PICTURE_ABOUT, ABOUT_PART_X, 0, &picture, nullptr, 0);
+    } else if (event == DIALOG_COMMAND) {
+        CloseOnButton(controlId);
+    }
+}
+
+void ShowAbout()
+{
+    StopClock();
+    Sys->RunDialog(&ABOUT_DIALOG, AboutProc);
+    StartClock();
+}
+
+void ShowResultsDialog()
+{
+    StopClock();
+    ResultsDialog();
+    StartClock();
+}
+
+// ---- The landscape choice --------------------------------------------------------------------------------
+
+enum { LANDSCAPES = 6, LANDSCAPE_RADIO = 30, THUMB_X = 105, THUMB_WIDTH = 141, CLICK_LEFT = 106, CLICK_RIGHT = 244 };
+
+struct Thumbnail { int sourceY, height, shownY, clickTop, clickBottom; };
+static const Thumbnail THUMBNAILS[LANDSCAPES] = {
+    {0, 84, 40, 40, 121},
+    {85, 35, 133, 134, 165},
+    {121, 84, 177, 178, 259},
+    {206, 35, 270, 271, 302},
+    {242, 84, 314, 315, 394},
+    {327, 35, 407, 408, 439},
+};
+
+static void PickLandscape(int landscape)
+{
+    Settings.Landscape = landscape;
+    CheckRadioGroup(LANDSCAPE_RADIO + 1, LANDSCAPE_RADIO + LANDSCAPES, LANDSCAPE_RADIO + landscape);
+}
+
+static void PaintThumbnails()
+{
+    for (const Thumbnail &t : THUMBNAILS) {
+        Rect dst = {THUMB_X, t.shownY, THUMB_X + THUMB_WIDTH, t.shownY + t.height};
+        Sys->DrawPicture(PICTURE_THUMBNAILS, 0, t.sourceY, &dst, nullptr, 0);
+    }
+}
+
+// The landscape whose thumbnail holds the point, or 0.
+static int ThumbnailAt(int x, int y)
+{
+    if (x < CLICK_LEFT || x > CLICK_RIGHT) return 0;
+    for (int k = 0; k < LANDSCAPES; k++)
+        if (y >= THUMBNAILS[k].clickTop && y <= THUMBNAILS[k].clickBottom) return k + 1;
+    return 0;
+}
+
+static void LandscapeProc(int event, int controlId, int x, int y)
+{
+    if (event == DIALOG_INIT) {
+        Sys->FocusControl(BUTTON_OK);
+        PickLandscape(Settings.Landscape <= 0 ? 2 : Settings.Landscape);
+    } else if (event == DIALOG_PAINT) {
+        PaintThumbnails();
+    } else if (event == DIALOG_CLICK) {
+        int landscape = ThumbnailAt(x, y);
+        if (landscape) PickLandscape(landscape);
+    } else if (event == DIALOG_COMMAND) {
+        if (controlId > LANDSCAPE_RADIO && controlId <= LANDSCAPE_RADIO + LANDSCAPES)
+            PickLandscape(controlId - LANDSCAPE_RADIO);
+        else if (controlId == BUTTON_OK)
+            Sys->CloseDialog(BUTTON_OK);  // there is no cancel: the choice made stays
+    }
+}
+
+void ChooseLandscape()
+{
+    StopClock();
+    Sys->RunDialog(&LANDSCAPE_DIALOG, LandscapeProc);
+    StartClock();
+}
+
+// ---- Controls of the open dialog -------------------------------------------------------------------------
+
+void DisableItems(int first, int last)
+{
+    for (int id = first; id <= last; id++) Sys->EnableControl(id, 0);
+}
+
+void EnableItem(int id, int on) { Sys->EnableControl(id, on); }
+
+void CheckRadioGroup(int first, int last, int chosen)
+{
+    for (int id = first; id <= last; id++) Sys->CheckControl(id, id == chosen);
+}

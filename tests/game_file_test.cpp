@@ -1,0 +1,482 @@
+// game_file_test.cpp — saving and opening games and the preference file.
+#include "board_fixture.h"
+
+#include "model/game_state.h"
+#include "model/tile_pool.h"
+#include "platform/headless/headless.h"
+#include "shell/resources.h"
+#include "storage/game_file.h"
+#include "turns/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <unistd.h>
+#include <string.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+// Every table a file holds, to compare the game before and after.
+struct Tables {
+    int board[BOARD_CELLS], marks[MARK_CELLS], snapshot[SNAPSHOT_CELLS], pool[POOL_SLOTS];
+    int poolCount, hasOpened[NUM_SEATS], gamesWon[NUM_SEATS], penalty[NUM_SEATS], gameState, turnCounter;
+    SettingsBlock settings;
+    char names[NAME_BYTES];
+};
+
+static Tables Capture()
+{
+    Tables t;
+    memcpy(t.board, Board, sizeof Board);
+    memcpy(t.marks, PlayMarks, sizeof PlayMarks);
+    memcpy(t.snapshot, TableSnapshot, sizeof TableSnapshot);
+    memcpy(t.pool, TilePool, sizeof TilePool);
+    t.poolCount = PoolCount;
+    memcpy(t.hasOpened, HasOpened, sizeof HasOpened);
+    memcpy(t.gamesWon, GamesWon, sizeof GamesWon);
+    memcpy(t.penalty, PenaltyPoints, sizeof PenaltyPoints);
+    t.gameState = GameState;
+    t.turnCounter = TurnCounter;
+    t.settings = Settings;
+    memcpy(t.names, PlayerNames, sizeof PlayerNames);
+    return t;
+}
+
+static void ExpectSameTables(const Tables &a, const Tables &b)
+{
+    EXPECT_EQ(memcmp(a.board, b.board, sizeof a.board), 0) << "Board";
+    EXPECT_EQ(memcmp(a.marks, b.marks, sizeof a.marks), 0) << "PlayMarks";
+    EXPECT_EQ(memcmp(a.snapshot, b.snapshot, sizeof a.snapshot), 0) << "TableSnapshot";
+    EXPECT_EQ(memcmp(a.pool, b.pool, sizeof a.pool), 0) << "TilePool";
+    EXPECT_EQ(a.poolCount, b.poolCount);
+    EXPECT_EQ(memcmp(a.hasOpened, b.hasOpened, sizeof a.hasOpened), 0) << "HasOpened";
+    EXPECT_EQ(memcmp(a.gamesWon, b.gamesWon, sizeof a.gamesWon), 0) << "GamesWon";
+    EXPECT_EQ(memcmp(a.penalty, b.penalty, sizeof a.penalty), 0) << "PenaltyPoints";
+    EXPECT_EQ(memcmp(&a.settings, &b.settings, sizeof a.settings), 0) << "Settings";
+    EXPECT_EQ(memcmp(a.names, b.names, sizeof a.names), 0) << "PlayerNames";
+}
+
+class GameFile : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override
+    {
+        NewFixture();
+        for (int id = 1; id < COMMAND_IDS; id++) CommandState[id] = COMMAND_ENABLED;
+        InitDefaults();
+        dir = fs::temp_directory_path() / ("nubo_game_file_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        HeadlessSetConfigDir(dir.string().c_str());
+        CurrentFileName[0] = 0;
+        UnsavedChanges = 0;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Path(const char *name) { return (dir / name).string(); }
+
+    // A game in progress, seat 0 on turn: tiles on the table, in the racks and in a small pool.
+    void PlayedGame()
+    {
+        ResetGameTables();
+        for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
+        LayRow(2, 3, "b1 b2 b3", 1);
+        LayRow(5, 10, "g7 o7 r7", -1);
+        LayRack("b5 r9 J o12");
+        const int seat1[] = {Tile("g2"), Tile("g3"), Tile("r13"), JOKER};
+        for (int k = 0; k < 4; k++) Board[RackBase(1) + k] = seat1[k];
+        for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+        for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = Board[cell];
+        const int pool[] = {Tile("b9"), Tile("o4"), Tile("r1"), Tile("g13"), Tile("b9")};
+        PoolCount = 5;
+        for (int k = 0; k < PoolCount; k++) TilePool[k + 1] = pool[k];
+        GameState = GAME_STARTED;
+        TurnCounter = 4;
+        HasOpened[1] = 1;
+        memcpy(PlayerNames, "Anna", 4);
+        GamesWon[0] = 3;
+        GamesWon[2] = 1;
+        PenaltyPoints[1] = 57;
+        PenaltyPoints[3] = 12;
+        Settings.Speed = SPEED_SLOW;
+        Settings.ExpertTimeLimit = 90;
+        UnsavedChanges = 1;
+    }
+
+    void SaveAs(const std::string &path)
+    {
+        HeadlessAnswerFile(path.c_str());
+        SaveGame(SAVE_AS);
+    }
+
+    int Open(const std::string &path)
+    {
+        HeadlessAnswerFile(path.c_str());
+        return LoadGame(LOAD_CHOSEN);
+    }
+};
+
+static std::vector<unsigned char> FileBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+static void WriteBytes(const std::string &path, const std::vector<unsigned char> &bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write((const char *)bytes.data(), bytes.size());
+}
+
+static int WordAt(const std::vector<unsigned char> &b, int offset)
+{
+    return (int)(b[offset] | b[offset + 1] << 8 | b[offset + 2] << 16 | (unsigned)b[offset + 3] << 24);
+}
+
+static void PutWordAt(std::vector<unsigned char> &b, int offset, int value)
+{
+    for (int i = 0; i < 4; i++) b[offset + i] = (unsigned char)((unsigned)value >> (8 * i));
+}
+
+TEST_F(GameFile, RoundTripRestoresEveryTableByteForByte)
+{
+    PlayedGame();
+    std::string path = Path("game.nub");
+    SaveAs(path);
+    Tables saved = Capture();
+    std::vector<unsigned char> bytes = FileBytes(path);
+    ASSERT_EQ(bytes.size(), (size_t)GAME_FILE_BYTES);
+    EXPECT_EQ(UnsavedChanges, 0);
+    EXPECT_EQ(std::string(CurrentFileName), path);
+
+    // The layout: a word from each block at its place, little-endian.
+    EXPECT_EQ(WordAt(bytes, 4), 1);                                // HasOpened[1]
+    EXPECT_EQ(WordAt(bytes, 16), PoolCount);
+    EXPECT_EQ(WordAt(bytes, 20), 4);                               // TurnCounter of a running game
+    EXPECT_EQ(WordAt(bytes, 24), 57);                              // legacy: penalty of seat 1
+    EXPECT_EQ(WordAt(bytes, 36), 3);                               // legacy: games of seat 0
+    EXPECT_EQ(WordAt(bytes, 44), SPEED_SLOW);
+    EXPECT_EQ(WordAt(bytes, 92), 90);
+    EXPECT_EQ(WordAt(bytes, 96 + 4 * (2 * 24 + 3)), 1);            // the mark of b1
+    EXPECT_EQ(WordAt(bytes, 868 + 4 * (2 * 24 + 3)), Tile("b1"));
+    EXPECT_EQ(WordAt(bytes, 868 + 4 * 600 - 4 * 8), Board[592]);
+    EXPECT_EQ(WordAt(bytes, 3240 + 4 * 1), TilePool[1]);
+    EXPECT_EQ(WordAt(bytes, 3668 + 4 * 512), TableSnapshot[512]);
+    EXPECT_EQ(std::string(bytes.begin() + 5720, bytes.begin() + 5724), "Anna");
+    EXPECT_EQ(WordAt(bytes, 5828), 1);                             // GamesWon[2]
+    EXPECT_EQ(WordAt(bytes, 5848), 12);                            // PenaltyPoints[3]
+
+    SeedRandom(99);
+    DealNewGame();
+    Settings.Speed = SPEED_FAST;
+    memset(PlayerNames, 'x', 20);
+    GamesWon[0] = 0;
+    ASSERT_EQ(Open(path), 1);
+    ExpectSameTables(saved, Capture());
+    EXPECT_EQ(GameState, GAME_STARTED);
+
+    // Saving the loaded game again writes the same bytes, but for the turn: with computer opponents
+    // the game resumes with seat 0 on turn.
+    EXPECT_EQ(TurnCounter, 0);
+    SaveAs(Path("again.nub"));
+    std::vector<unsigned char> again = FileBytes(Path("again.nub"));
+    EXPECT_EQ(WordAt(again, 20), 0);
+    PutWordAt(again, 20, 4);
+    EXPECT_EQ(again, bytes);
+}
+
+TEST_F(GameFile, SavingForgetsTheOthersMarksAndDropsHighlights)
+{
+    PlayedGame();
+    int b2 = 2 * 24 + 4;
+    Board[b2] = -Board[b2];
+    TableSnapshot[300] = -TableSnapshot[300];
+    SaveAs(Path("game.nub"));
+    std::vector<unsigned char> bytes = FileBytes(Path("game.nub"));
+    EXPECT_EQ(Board[b2], Tile("b2"));
+    EXPECT_GT(TableSnapshot[300], 0);
+    EXPECT_EQ(MarkRow(5), std::string(9 * 2, ' ').replace(0, 18, "0 0 0 0 0 0 0 0 0 ") + "0 0 0");
+    EXPECT_EQ(MarkRow(2), "0 0 1 1 1");
+    EXPECT_EQ(WordAt(bytes, 868 + 4 * b2), Tile("b2"));
+    EXPECT_EQ(WordAt(bytes, 96 + 4 * (5 * 24 + 10)), 0);
+}
+
+TEST_F(GameFile, FinishedGamesReloadFinished)
+{
+    for (int state : {GAME_HUMAN_WON, GAME_COMPUTER_WON, GAME_DRAWN}) {
+        PlayedGame();
+        GameState = state;
+        SaveAs(Path("done.nub"));
+        EXPECT_EQ(WordAt(FileBytes(Path("done.nub")), 20), state);
+        GameState = GAME_STARTED;
+        ASSERT_EQ(Open(Path("done.nub")), 1);
+        EXPECT_EQ(GameState, state);
+        EXPECT_EQ(TurnCounter, 0);
+        EXPECT_FALSE(CommandState[CMD_SAVE] & COMMAND_ENABLED);
+    }
+}
+
+TEST_F(GameFile, LoadingPicksTheSeatOnTurnOnlyWithoutComputerOpponents)
+{
+    PlayedGame();
+    Settings.LastPlayerSetting = LastPlayer = 3;
+    ComputerOpponents = 0;
+    PlayerNames[NAME_FLAG_BYTE] = '0';
+    memcpy(PlayerNames + 40, "Nubo", 4);   // seat 2 keeps the computer's name
+    memcpy(PlayerNames + 60, "Erik", 4);   // seat 3 is a person
+    TurnCounter = 7;
+    SaveAs(Path("people.nub"));
+    IsComputer[3] = 3;
+    ASSERT_EQ(Open(Path("people.nub")), 1);
+    EXPECT_EQ(TurnCounter, 7);
+    EXPECT_EQ(CurrentSeat(), 3);
+    EXPECT_EQ(IsComputer[1], 1);
+    EXPECT_EQ(IsComputer[2], 2);
+    EXPECT_EQ(IsComputer[3], 0);
+    EXPECT_EQ(ComputerOpponents, 0);
+}
+
+TEST_F(GameFile, OlderLayoutWithoutNamesTakesTheResultsFromTheLegacyWords)
+{
+    PlayedGame();
+    SaveAs(Path("game.nub"));
+    std::vector<unsigned char> bytes = FileBytes(Path("game.nub"));
+    bytes.resize(5720);
+    PutWordAt(bytes, 24, 40);  // penalty of seat 1
+    PutWordAt(bytes, 28, 6);   // games of seat 1
+    PutWordAt(bytes, 32, 21);  // penalty of seat 0
+    PutWordAt(bytes, 36, 5);   // games of seat 0
+    WriteBytes(Path("old.nub"), bytes);
+    GamesWon[2] = PenaltyPoints[3] = 9;
+    ASSERT_EQ(Open(Path("old.nub")), 1);
+    EXPECT_EQ(std::string(PlayerNames, 80),
+              std::string(20, ' ') + "Nubo" + std::string(16, ' ') + "Nubo" + std::string(16, ' ') + "Nubo" +
+                  std::string(16, ' '));
+    EXPECT_EQ(GamesWon[0], 5);
+    EXPECT_EQ(GamesWon[1], 6);
+    EXPECT_EQ(PenaltyPoints[0], 21);
+    EXPECT_EQ(PenaltyPoints[1], 40);
+    EXPECT_EQ(GamesWon[2], 0);
+    EXPECT_EQ(PenaltyPoints[3], 0);
+}
+
+// A change to a saved file that makes it describe no possible game.
+struct Corruption { const char *what; int offset; int value; int length; };
+
+static const int CELL_B1 = 2 * 24 + 3;  // where PlayedGame lays b1
+static const Corruption CORRUPTIONS[] = {
+    {"opening flag 2", 8, 2, 0},
+    {"pool count above the set", 16, 107, 0},
+    {"negative pool count", 16, -1, 0},
+    {"state of a preference file", 20, GAME_PREFERENCES, 0},
+    {"state below every game state", 20, -9, 0},
+    {"level 12", 40, 12, 0},
+    {"speed 14", 44, 14, 0},
+    {"rules 0", 48, 0, 0},
+    {"four seats past the last", 52, 4, 0},
+    {"landscape 7", 64, 7, 0},
+    {"time limit 0", 92, 0, 0},
+    {"mark 2", 96 + 4 * CELL_B1, 2, 0},
+    {"mark on an empty cell", 96 + 4 * 100, 1, 0},
+    {"tile on a separator", 868 + 4 * 24, 5, 0},
+    {"empty rack value on the table", 868 + 4 * 100, EMPTY_RACK, 0},
+    {"empty table value in a rack", 868 + 4 * 300, EMPTY_TABLE, 0},
+    {"code 14 is no tile", 868 + 4 * CELL_B1, 14, 0},
+    {"value above every cell value", 868 + 4 * 200, 99, 0},
+    {"third copy of a tile", 868 + 4 * 110, 1, 0},
+    {"third joker", 868 + 4 * 400, JOKER, 0},
+    {"pool slot without a tile", 3240 + 4 * 1, 0, 0},
+    {"snapshot cell holding 80", 3668 + 4 * 10, 80, 0},
+    {"negative games won", 5824, -1, 0},
+    {"file of 100 bytes", 0, 0, 100},
+    {"file ending in the results", 0, 0, 5830},
+};
+
+TEST_F(GameFile, RefusesAFileThatDescribesNoPossibleGameAndKeepsTheGame)
+{
+    PlayedGame();
+    LayRow(4, 1, "b1", 0);  // the second b1: a third one in the file is one too many
+    SaveAs(Path("good.nub"));
+    std::vector<unsigned char> good = FileBytes(Path("good.nub"));
+    for (const Corruption &c : CORRUPTIONS) {
+        std::vector<unsigned char> bytes = good;
+        if (c.length)
+            bytes.resize(c.length);
+        else
+            PutWordAt(bytes, c.offset, c.value);
+        WriteBytes(Path("bad.nub"), bytes);
+        char report[200];
+        EXPECT_EQ(CheckGameFile(Path("bad.nub").c_str(), report, sizeof report), FILE_REFUSED) << c.what;
+
+        SeedRandom(5);
+        DealNewGame();
+        GameState = GAME_STARTED;
+        UnsavedChanges = 1;
+        Tables before = Capture();
+        int boxes = Recorded.boxes;
+        HeadlessAnswerFile(Path("bad.nub").c_str());
+        DoCommand(CMD_OPEN);
+        ExpectSameTables(before, Capture());
+        EXPECT_EQ(GameState, GAME_STARTED) << c.what;
+        EXPECT_EQ(UnsavedChanges, 1) << c.what;
+        EXPECT_EQ(Recorded.boxes, boxes + 1) << c.what;
+        EXPECT_NE(strstr(Recorded.lastBoxText, "bad.nub"), nullptr) << Recorded.lastBoxText;
+        EXPECT_EQ(CurrentFileName[0], 0) << "a later save must not overwrite the refused file";
+    }
+}
+
+TEST_F(GameFile, HighlightedCellsInAFileAreReadAsTheirTiles)
+{
+    PlayedGame();
+    SaveAs(Path("game.nub"));
+    std::vector<unsigned char> bytes = FileBytes(Path("game.nub"));
+    PutWordAt(bytes, 868 + 4 * CELL_B1, -Tile("b1"));
+    PutWordAt(bytes, 3668 + 4 * 200, -WordAt(bytes, 3668 + 4 * 200));
+    WriteBytes(Path("lit.nub"), bytes);
+    ASSERT_EQ(Open(Path("lit.nub")), 1);
+    EXPECT_EQ(Board[CELL_B1], Tile("b1"));
+    EXPECT_GT(TableSnapshot[200], 0);
+}
+
+TEST_F(GameFile, AFailedSaveLeavesTheOldFileWholeAndSaysSo)
+{
+    PlayedGame();
+    std::string path = Path("keep.nub");
+    SaveAs(path);
+    std::vector<unsigned char> old = FileBytes(path);
+    LayRow(7, 1, "r1 r2 r3", 1);
+    UnsavedChanges = 1;
+    fs::create_directory(path + ".part");  // the temporary file cannot be created
+    int boxes = Recorded.boxes;
+    SaveGame(SAVE_TO_CURRENT);
+    EXPECT_EQ(Recorded.boxes, boxes + 1);
+    EXPECT_EQ(Recorded.lastBoxStyle, BOX_ICON_QUESTION);
+    EXPECT_NE(strstr(Recorded.lastBoxText, "Problem uppstod, filen ej sparad"), nullptr);
+    EXPECT_NE(strstr(Recorded.lastBoxText, "keep.nub"), nullptr);
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(UnsavedChanges, 1);
+
+    // A folder that does not exist fails the same way and leaves nothing behind.
+    SaveAs(Path("missing/game.nub"));
+    EXPECT_EQ(Recorded.boxes, boxes + 2);
+    EXPECT_FALSE(fs::exists(Path("missing")));
+}
+
+TEST_F(GameFile, SaveAsksFirstOnlyWhenToldAndProposesTheDefaultName)
+{
+    PlayedGame();
+    HeadlessAnswerBox(ANSWER_NO);
+    SaveGame(SAVE_ASKING_FIRST);
+    EXPECT_STREQ(Recorded.lastBoxText, "Vill du spara ditt spel?");
+    EXPECT_EQ(Recorded.lastBoxStyle, BOX_ICON_QUESTION | BOX_YES_NO);
+    EXPECT_EQ(UnsavedChanges, 1);
+
+    HeadlessAnswerFile(nullptr);  // the save dialog is cancelled
+    SaveGame(SAVE_TO_CURRENT);
+    EXPECT_EQ(UnsavedChanges, 1);
+    EXPECT_EQ(CurrentFileName[0], 0);
+
+    HeadlessAnswerBox(ANSWER_YES);
+    HeadlessAnswerFile(Path("named").c_str());  // typed without an extension
+    SaveGame(SAVE_ASKING_FIRST);
+    EXPECT_EQ(std::string(CurrentFileName), Path("named.nub"));
+    EXPECT_EQ(FileBytes(Path("named.nub")).size(), (size_t)GAME_FILE_BYTES);
+    EXPECT_EQ(UnsavedChanges, 0);
+}
+
+TEST_F(GameFile, PreferencesKeepSettingsNamesAndSeatsButNoResults)
+{
+    PlayedGame();
+    Settings.LastPlayerSetting = 2;
+    Settings.Level = LEVEL_BEGINNER;
+    Settings.Landscape = 5;
+    ComputerOpponents = 0;
+    PlayerNames[NAME_FLAG_BYTE] = '0';
+    memcpy(PlayerNames + 20, "Lisa", 4);
+    SaveGame(SAVE_PREFERENCES);
+    std::vector<unsigned char> bytes = FileBytes(Path("NuboPref.bin"));
+    ASSERT_EQ(bytes.size(), (size_t)GAME_FILE_BYTES);
+    EXPECT_EQ(WordAt(bytes, 20), GAME_PREFERENCES);
+    EXPECT_EQ(UnsavedChanges, 1);  // preferences are not the game
+
+    ResetGameTables();
+    InitDefaults();
+    EXPECT_EQ(LoadGame(LOAD_PREFERENCES), 0);
+    EXPECT_EQ(Settings.Level, LEVEL_BEGINNER);
+    EXPECT_EQ(Settings.Speed, SPEED_SLOW);
+    EXPECT_EQ(Settings.Landscape, 5);
+    EXPECT_EQ(LastPlayer, 2);
+    EXPECT_EQ(ComputerOpponents, 0);
+    EXPECT_EQ(IsComputer[1], 0);
+    EXPECT_EQ(IsComputer[2], 2);
+    EXPECT_EQ(std::string(PlayerNames, 4), "Anna");
+    EXPECT_EQ(GamesWon[0], 0);
+    EXPECT_EQ(PenaltyPoints[1], 0);
+    EXPECT_EQ(TableRow(2), "");
+    EXPECT_EQ(RackText(), "");
+}
+
+TEST_F(GameFile, APreferenceFieldOutOfRangeFallsBackToItsDefault)
+{
+    Settings.Speed = SPEED_FAST;
+    Settings.Landscape = 0;  // read as the metal table
+    SaveGame(SAVE_PREFERENCES);
+    std::vector<unsigned char> bytes = FileBytes(Path("NuboPref.bin"));
+    PutWordAt(bytes, 40, 77);   // level
+    PutWordAt(bytes, 92, -5);   // time limit
+    PutWordAt(bytes, 0, 9);     // an opening flag: not used by preferences
+    WriteBytes(Path("NuboPref.bin"), bytes);
+    InitDefaults();
+    Settings.Level = LEVEL_EXPERT;
+    LoadGame(LOAD_PREFERENCES);
+    EXPECT_EQ(Settings.Level, DEFAULT_SETTINGS.Level);
+    EXPECT_EQ(Settings.ExpertTimeLimit, DEFAULT_SETTINGS.ExpertTimeLimit);
+    EXPECT_EQ(Settings.Speed, SPEED_FAST);
+    EXPECT_EQ(Settings.Landscape, 0);
+    EXPECT_EQ(StepDelay, 10);
+}
+
+TEST_F(GameFile, AMissingPreferenceFileIsSilentAndAMissingGameIsReported)
+{
+    EXPECT_EQ(LoadGame(LOAD_PREFERENCES), 1);
+    EXPECT_EQ(Settings.Level, LEVEL_NORMAL);
+    snprintf(CurrentFileName, sizeof CurrentFileName, "%s", Path("none.nub").c_str());
+    EXPECT_EQ(LoadGame(LOAD_COMMAND_LINE), 0);
+    HeadlessAnswerFile(nullptr);
+    EXPECT_EQ(LoadGame(LOAD_CHOSEN), 1);  // a cancelled open is no failure
+    EXPECT_EQ(Recorded.boxes, 0);
+}
+
+TEST_F(GameFile, SaveIsGrayedAfterALoadUntilTheGameChanges)
+{
+    PlayedGame();
+    EnableCommand(0, CMD_SAVE, 1);
+    SaveAs(Path("game.nub"));
+    EXPECT_FALSE(CommandState[CMD_SAVE] & COMMAND_ENABLED);
+    EnableCommand(0, CMD_SAVE, 1);
+    ASSERT_EQ(Open(Path("game.nub")), 1);
+    EXPECT_FALSE(CommandState[CMD_SAVE] & COMMAND_ENABLED);
+    for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EXPECT_FALSE(CommandState[id] & COMMAND_ENABLED) << id;
+    EXPECT_EQ(Recorded.menuEnabled[CMD_SAVE], 0);
+}
+
+TEST_F(GameFile, CheckFileSummarisesAnAcceptedGame)
+{
+    PlayedGame();
+    memcpy(PlayerNames, "Anna Berg", 9);
+    SaveAs(Path("game.nub"));
+    char report[200];
+    ASSERT_EQ(CheckGameFile(Path("game.nub").c_str(), report, sizeof report), FILE_ACCEPTED) << report;
+    char expected[200];
+    snprintf(expected, sizeof expected, "state 4 pool %d players 2 names Anna|Nubo|Nubo|Nubo", PoolCount);
+    EXPECT_STREQ(report, expected);
+    EXPECT_EQ(CheckGameFile(Path("none.nub").c_str(), report, sizeof report), FILE_UNREADABLE);
+}
