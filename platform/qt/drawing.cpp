@@ -65,10 +65,16 @@ QString ResourcePath(const char *kind, int id, const char *suffix)
     return QString(":/%1%2%3").arg(kind).arg(id).arg(suffix);
 }
 
+std::map<int, QImage> &LoadedPictures()
+{
+    static std::map<int, QImage> loaded;
+    return loaded;
+}
+
 // Pictures are read once and kept for the whole run; one that cannot be read stays null.
 const QImage *Picture(int picture)
 {
-    static std::map<int, QImage> loaded;
+    std::map<int, QImage> &loaded = LoadedPictures();
     auto found = loaded.find(picture);
     if (found != loaded.end()) return found->second.isNull() ? nullptr : &found->second;
     const char *name = PictureName(picture);
@@ -151,4 +157,9 @@ void QtRestoreArea(int buffer, int x, int y)
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(x, y, found->second);
     Shown(QRect(QPoint(x, y), found->second.size()));
+}
+
+void QtUsePicture(int picture, const QImage &image)
+{
+    LoadedPictures()[picture] = image.convertToFormat(QImage::Format_RGB32);
 }

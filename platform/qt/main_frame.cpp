@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -133,23 +134,37 @@ void ResizeBuffer(int width, int height)
     QtPlatform.Invalidate(nullptr);
 }
 
+// The hot spot of a cursor picture, from the list beside the pictures ("id x y" lines).
+QPoint HotSpot(int cursor, QPoint fallback)
+{
+    QFile list(":/cursors.txt");
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) return fallback;
+    while (!list.atEnd()) {
+        QList<QByteArray> fields = list.readLine().simplified().split(' ');
+        if (fields.size() == 3 && fields[0].toInt() == cursor) return QPoint(fields[1].toInt(), fields[2].toInt());
+    }
+    return fallback;
+}
+
 QCursor CursorFor(int cursor)
 {
     static std::map<int, QCursor> loaded;
     auto found = loaded.find(cursor);
     if (found != loaded.end()) return found->second;
     Qt::CursorShape fallback = Qt::ArrowCursor;
-    int hot = 8;
+    QPoint hot(8, 8);
     switch (cursor) {
-    case CURSOR_SQUARE: fallback = Qt::CrossCursor; hot = 7; break;
+    case CURSOR_SQUARE: fallback = Qt::CrossCursor; hot = QPoint(7, 7); break;
     case CURSOR_WATCH: fallback = Qt::WaitCursor; break;
     case CURSOR_OPEN_HAND: fallback = Qt::OpenHandCursor; break;
     case CURSOR_CLOSED_HAND: fallback = Qt::ClosedHandCursor; break;
     }
     QPixmap picture(ResourcePath("cursor", cursor, ".png"));
-    QCursor shape = (cursor == CURSOR_ARROW || picture.isNull())
-                        ? QCursor(fallback)
-                        : QCursor(picture, hot * picture.width() / 16, hot * picture.height() / 16);
+    QCursor shape = QCursor(fallback);
+    if (cursor != CURSOR_ARROW && !picture.isNull()) {
+        hot = HotSpot(cursor, hot);
+        shape = QCursor(picture, hot.x(), hot.y());
+    }
     loaded[cursor] = shape;
     return shape;
 }

@@ -16,6 +16,8 @@ void StartQt(int &argc, char **argv);
 QMainWindow *QtMainWindow();
 const QImage *QtBackBuffer();
 int QtQueuedMessages();
+// Puts `image` in place of picture resource `picture` (tests draw from pictures whose pixels they know).
+void QtUsePicture(int picture, const QImage &image);
 
 // The playing time of a RIFF WAVE image in milliseconds, rounded up, from its own header: the data
 // chunk's size over the format chunk's byte rate. -1 when the image is not a readable PCM wave.

@@ -1,0 +1,208 @@
+// message_queue_test.cpp — the Qt platform's own queue: filtered waits, one pending tick per timer,
+// stopped timers, and the messages that mouse, keys, menu and close turn into.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/qt/qt_platform.h"
+#include "shell/resources.h"
+#include "turns/commands.h"
+
+namespace {
+
+void DrainQueue()
+{
+    Message m;
+    while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1)) {}
+}
+
+void RunQtFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int CountQueued(int kind, int param)
+{
+    // Takes every message, counts the matching ones, and puts them all back in order.
+    Message all[64];
+    int n = 0, count = 0;
+    while (n < 64 && Sys->FindMessage(&all[n], MSG_ALL_FIRST, MSG_ALL_LAST, 1)) n++;
+    for (int i = 0; i < n; i++) {
+        if (all[i].kind == kind && all[i].param == param) count++;
+        Sys->QueueMessage(&all[i]);
+    }
+    return count;
+}
+
+Message Make(int kind, int param)
+{
+    Message m = {};
+    m.kind = kind;
+    m.param = param;
+    return m;
+}
+
+void Post(int kind, int param)
+{
+    Message m = Make(kind, param);
+    Sys->QueueMessage(&m);
+}
+
+class QueueTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Sys->OpenWindow("Nubo", 751, 571);
+        DrainQueue();
+    }
+    void TearDown() override
+    {
+        Sys->StopTimer(5);
+        DrainQueue();
+    }
+};
+
+TEST_F(QueueTest, WaitTakesTheFirstMessageOfItsRangeAndLeavesTheRest)
+{
+    Post(MSG_COMMAND, 4);
+    Post(MSG_TIMER, 1);
+    Post(MSG_TIMER, 2);
+    Message m;
+    ASSERT_EQ(Sys->WaitMessage(&m, MSG_TIMER, MSG_TIMER), 1);
+    EXPECT_EQ(m.param, 1);
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 0), 1);
+    EXPECT_EQ(m.kind, MSG_COMMAND);  // looked at, not taken
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1), 1);
+    EXPECT_EQ(m.kind, MSG_COMMAND);
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1), 1);
+    EXPECT_EQ(m.param, 2);
+    EXPECT_EQ(Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1), 0);
+}
+
+TEST_F(QueueTest, QuitEndsAWaitWithZero)
+{
+    Post(MSG_QUIT, 0);
+    Message m;
+    EXPECT_EQ(Sys->WaitMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST), 0);
+}
+
+TEST_F(QueueTest, AWaitForATimerBlocksUntilItsTick)
+{
+    unsigned start = Sys->Milliseconds();
+    Sys->StartTimer(5, 40);
+    Message m;
+    ASSERT_EQ(Sys->WaitMessage(&m, MSG_TIMER, MSG_TIMER), 1);
+    EXPECT_EQ(m.param, 5);
+    EXPECT_GE(Sys->Milliseconds() - start, 39u);
+}
+
+TEST_F(QueueTest, ATimerKeepsOneTickWaitingAndStoppingItTakesThatTickAway)
+{
+    Sys->StartTimer(5, 5);
+    RunQtFor(80);
+    EXPECT_EQ(CountQueued(MSG_TIMER, 5), 1);
+    Sys->StopTimer(5);
+    EXPECT_EQ(CountQueued(MSG_TIMER, 5), 0);
+    RunQtFor(30);
+    EXPECT_EQ(CountQueued(MSG_TIMER, 5), 0);
+}
+
+TEST_F(QueueTest, PaintRequestsFoldIntoOne)
+{
+    Rect r = {0, 0, 10, 10};
+    Sys->Invalidate(&r);
+    Sys->Invalidate(&r);
+    EXPECT_EQ(CountQueued(MSG_PAINT, 0), 1);
+}
+
+TEST_F(QueueTest, MousePressesCarryTheClientPositionAndTheShiftCtrlAndRightFlags)
+{
+    QWidget *board = QtMainWindow()->centralWidget();
+    QTest::mousePress(board, Qt::RightButton, Qt::ShiftModifier, QPoint(120, 45));
+    QTest::mouseRelease(board, Qt::RightButton, Qt::ShiftModifier, QPoint(120, 45));
+    QTest::mousePress(board, Qt::LeftButton, Qt::ControlModifier, QPoint(7, 300));
+    Message m;
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_RBUTTON_DOWN, MSG_RBUTTON_DOWN, 1), 1);
+    EXPECT_EQ(m.x, 120);
+    EXPECT_EQ(m.y, 45);
+    EXPECT_EQ(m.flags, MOUSE_RIGHT | MOUSE_SHIFT);
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_RBUTTON_UP, MSG_RBUTTON_UP, 1), 1);
+    EXPECT_EQ(m.flags, MOUSE_SHIFT);  // the released button is no longer held
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN, 1), 1);
+    EXPECT_EQ(m.x, 7);
+    EXPECT_EQ(m.y, 300);
+    EXPECT_EQ(m.flags, MOUSE_LEFT | MOUSE_CTRL);
+}
+
+TEST_F(QueueTest, AQuickSecondPressIsAPlainPress)
+{
+    QWidget *board = QtMainWindow()->centralWidget();
+    QTest::mouseDClick(board, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    Message m;
+    EXPECT_EQ(Sys->FindMessage(&m, MSG_LBUTTON_DOUBLE, MSG_LBUTTON_DOUBLE, 0), 0);
+    EXPECT_GE(CountQueued(MSG_LBUTTON_DOWN, 0), 1);
+}
+
+TEST_F(QueueTest, ClosingTheWindowOnlyAsksTheGame)
+{
+    QtMainWindow()->show();
+    QtMainWindow()->close();
+    EXPECT_TRUE(QtMainWindow()->isVisible());
+    EXPECT_EQ(CountQueued(MSG_CLOSE, 0), 1);
+}
+
+QAction *MenuAction(const char *text)
+{
+    for (QAction *bar : QtMainWindow()->menuBar()->actions())
+        if (bar->menu())
+            for (QAction *item : bar->menu()->actions())
+                if (item->text() == QString::fromUtf8(text)) return item;
+    return nullptr;
+}
+
+TEST_F(QueueTest, MenuPicksAndAcceleratorsBecomeCommandsWithTheirSource)
+{
+    Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);
+    QtMainWindow()->show();
+    QtMainWindow()->activateWindow();
+    QAction *pause = MenuAction("&Paus\tCtrl+P");
+    ASSERT_NE(pause, nullptr);
+    pause->trigger();
+    QTest::keyClick(QtMainWindow(), Qt::Key_P, Qt::ControlModifier);
+    Message m;
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_COMMAND, MSG_COMMAND, 1), 1);
+    EXPECT_EQ(m.param, CMD_PAUSE);
+    EXPECT_EQ(m.code, 0);
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_COMMAND, MSG_COMMAND, 1), 1);
+    EXPECT_EQ(m.param, CMD_PAUSE);
+    EXPECT_EQ(m.code, 1);
+
+    // A grayed entry's accelerator sends nothing.
+    Sys->EnableMenuEntry(CMD_PAUSE, 0);
+    QTest::keyClick(QtMainWindow(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Sys->FindMessage(&m, MSG_COMMAND, MSG_COMMAND, 0), 0);
+    Sys->CheckMenuEntry(CMD_SOUND, 1);
+    EXPECT_TRUE(MenuAction("&Ljud")->isChecked());
+    Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);
+}
+
+TEST_F(QueueTest, OpeningAPullDownTellsItsIndex)
+{
+    Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);
+    QList<QAction *> bar = QtMainWindow()->menuBar()->actions();
+    ASSERT_GE(bar.size(), 3);
+    emit bar[2]->menu()->aboutToShow();
+    Message m;
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_MENU_POPUP, MSG_MENU_POPUP, 1), 1);
+    EXPECT_EQ(m.param, 2);
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+// qt_test_main.cpp — runs the Qt tests with the application object and the Qt platform in place.
+#include <gtest/gtest.h>
+
+#include "platform/qt/qt_platform.h"
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    StartQt(argc, argv);
+    return RUN_ALL_TESTS();
+}

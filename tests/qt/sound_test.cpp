@@ -1,0 +1,90 @@
+// sound_test.cpp — a sound's length comes from its own wave header, whatever else the file holds.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+void Put32(std::string *s, unsigned long v)
+{
+    for (int i = 0; i < 4; i++) s->push_back((char)((v >> (8 * i)) & 255));
+}
+
+void Put16(std::string *s, unsigned v)
+{
+    s->push_back((char)(v & 255));
+    s->push_back((char)(v >> 8));
+}
+
+std::string Chunk(const char *id, const std::string &body)
+{
+    std::string s(id, 4);
+    Put32(&s, body.size());
+    s += body;
+    if (body.size() & 1) s.push_back(0);
+    return s;
+}
+
+std::string Format(unsigned format, unsigned long rate, unsigned channels, unsigned bits)
+{
+    std::string f;
+    Put16(&f, format);
+    Put16(&f, channels);
+    Put32(&f, rate);
+    Put32(&f, rate * channels * bits / 8);
+    Put16(&f, channels * bits / 8);
+    Put16(&f, bits);
+    return Chunk("fmt ", f);
+}
+
+std::string Wave(const std::string &chunks)
+{
+    std::string s = "RIFF";
+    Put32(&s, 4 + chunks.size());
+    return s + "WAVE" + chunks;
+}
+
+long Length(const std::string &wave) { return WaveLengthMs((const unsigned char *)wave.data(), (long)wave.size()); }
+
+struct WaveCase {
+    const char *what;
+    std::string wave;
+    long ms;
+};
+
+TEST(WaveLength, ReadsTheDataSizeOverTheByteRate)
+{
+    std::string samples779(779, '\x80');
+    std::string samples2000(2000, '\x80');
+    std::string stereo16(44100 * 4 / 2, '\0');
+    std::string dataHeaderLongerThanFile = Chunk("data", samples2000).substr(0, 8 + 500);
+    const WaveCase cases[] = {
+        {"8-bit mono, rounded up", Wave(Format(1, 11127, 1, 8) + Chunk("data", samples779)), 71},
+        {"a whole second", Wave(Format(1, 2000, 1, 8) + Chunk("data", samples2000)), 1000},
+        {"16-bit stereo", Wave(Format(1, 44100, 2, 16) + Chunk("data", stereo16)), 500},
+        {"other chunks first, one of odd size",
+         Wave(Chunk("LIST", std::string(7, 'x')) + Format(1, 2000, 1, 8) + Chunk("data", samples2000)), 1000},
+        {"data cut short plays what is there", Wave(Format(1, 1000, 1, 8) + dataHeaderLongerThanFile), 500},
+        {"not PCM", Wave(Format(3, 2000, 1, 8) + Chunk("data", samples2000)), -1},
+        {"no format before the data", Wave(Chunk("data", samples2000) + Format(1, 2000, 1, 8)), -1},
+        {"no data", Wave(Format(1, 2000, 1, 8)), -1},
+        {"a zero byte rate", Wave(Format(1, 0, 1, 8) + Chunk("data", samples2000)), -1},
+        {"not a wave", "RIFX" + Wave(Format(1, 2000, 1, 8)).substr(4), -1},
+        {"a header alone", std::string("RIFF\x04\0\0\0WAVE", 12), -1},
+        {"empty", std::string(), -1},
+    };
+    for (const WaveCase &c : cases) EXPECT_EQ(Length(c.wave), c.ms) << c.what;
+}
+
+TEST(WaveLength, AHugeChunkSizeEndsTheSearchInsteadOfReadingPastTheEnd)
+{
+    std::string chunk = "junk";
+    Put32(&chunk, 0xFFFFFFF0ul);
+    EXPECT_EQ(Length(Wave(chunk + Format(1, 2000, 1, 8))), -1);
+}
+
+}  // namespace
