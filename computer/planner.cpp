@@ -43,8 +43,7 @@ static int EndsSweep(int played) { return played != 0 || FatalExit != 0; }
 
 // ---- The sorted rack -------------------------------------------------------------------------------
 
-// Copies the rack tiles into Scratch from SCRATCH_RACK on and sorts them; returns the end slot.
-static int SortedRackCopy()
+int SortedRackCopy()
 {
     int end = SCRATCH_RACK;
     for (int cell = SHOWN_RACK; cell < RACK_END; cell++)

@@ -11,3 +11,5 @@ extern int FatalExit;
 int ComputerTurn();   // 1 played, 0 nothing played, -1 the seat has won (EndGame has run) or a fatal exit
 int MakeRoom();       // 1 when a stretch of 8 empty cells exists or was made
 void ReportUnexpectedError();
+// Copies the rack tiles into Scratch from SCRATCH_RACK on, sorted by code; returns the end slot.
+int SortedRackCopy();

@@ -122,3 +122,14 @@ int CountAllTiles()
         if (seat != CurrentSeat()) count += CountRackTiles(RackBase(seat));
     return count;
 }
+
+std::string TableText()
+{
+    std::string text;
+    for (int row = 0; row < TABLE_ROWS; row++) {
+        std::string tiles = TableRow(row);
+        if (tiles.empty()) continue;
+        text += (text.empty() ? "" : " / ") + std::to_string(row) + ": " + tiles;
+    }
+    return text;
+}

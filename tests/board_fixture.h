@@ -26,3 +26,5 @@ std::string TableGroups();
 std::string RackText();
 // Every tile on the table, in the shown rack, in the other seats' stored racks and in the pool.
 int CountAllTiles();
+// Every non-empty table row as "row: tiles", rows joined by " / " ("0: b1 b2 b3 / 4: . . g5").
+std::string TableText();
