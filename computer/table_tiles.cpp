@@ -5,6 +5,7 @@
 // the table: a plan of such joins is made, and carried out only when every stranded tile has a home.
 #include "computer/table_tiles.h"
 
+#include "computer/planner.h"
 #include "computer/table_space.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
@@ -18,7 +19,7 @@ enum {
     MAX_PLAN_ENTRIES = 4,                 // two stranded tiles on each side, each alone
     JOIN_PLAN_SLOTS = MAX_PLAN_ENTRIES * (1 + MAX_ENTRY_CELLS) + 1,
     PLAN_STOPPED = -1,                    // a plan met a table without room: the game is ending
-    HIGHEST_NUMBER = 13,
+    MAX_JOINED_RUN = 3 * TABLE_COLUMNS,   // more than any row can hold
     FIRST_SPLIT_LENGTH = 6,               // a joined run this long may leave three of its tiles elsewhere
 };
 
@@ -34,22 +35,26 @@ static int IsFree(int cell) { return cell == 0 || IsSeparator(cell) || Board[cel
 static int Column(int cell) { return (cell - 1) % TABLE_COLUMNS + 1; }
 static int SameRow(int a, int b) { return (a - 1) / TABLE_COLUMNS == (b - 1) / TABLE_COLUMNS; }
 
-int RunGoesOn(int code, int steps)
+// Appends the codes of the group that ends at `cell` (walking left) or starts there (walking right).
+static int AppendGroup(int *codes, int n, int cell, int step)
 {
-    return code != JOKER && TileNumber(code) + steps <= HIGHEST_NUMBER;
+    if (cell == 0) return n;
+    int first = cell, last = cell;
+    if (step < 0)
+        while (!IsFree(first - 1)) first--;
+    else
+        while (!IsFree(last + 1)) last++;
+    for (int c = first; c <= last && n < MAX_JOINED_RUN; c++) codes[n++] = Code(c);
+    return n;
 }
 
-int SameOneAt(int one, int other)
+int JoinedRunValid(int leftEnd, const int *middle, int count, int rightStart)
 {
-    if (!WrapAllowed || other < 1 || other > TABLE_CELLS || TileNumber(Code(one)) != 1) return 0;
-    return Board[other] == Board[one];
-}
-
-int AnyEmptyCell(int first, int last)
-{
-    for (int cell = first; cell <= last; cell++)
-        if (IsFree(cell)) return 1;
-    return 0;
+    int codes[MAX_JOINED_RUN];
+    int n = AppendGroup(codes, 0, leftEnd, -1);
+    for (int j = 0; j < count && n < MAX_JOINED_RUN; j++) codes[n++] = middle[j];
+    n = AppendGroup(codes, n, rightStart, 1);
+    return n < MAX_JOINED_RUN && ValidateGroup(codes, n) >= 1;
 }
 
 // A highlighted cell holds a negative value and so never equals a wanted code.
@@ -180,6 +185,15 @@ static int SplitBlocks(const int *entry, EntryBlocks *b)
     return b->length2 > 0;
 }
 
+// The entry's tiles, with the run ending at leftEnd before them and the one starting at rightStart after.
+static int EntryJoinsValidly(const EntryBlocks *b, int leftEnd, int rightStart)
+{
+    int codes[MAX_ENTRY_CELLS], n = 0;
+    for (int j = 0; j < b->length1; j++) codes[n++] = Code(b->first1 + j);
+    for (int j = 0; j < b->length2; j++) codes[n++] = Code(b->first2 + j);
+    return JoinedRunValid(leftEnd, codes, n, rightStart);
+}
+
 // Where block 2 goes so that it follows block 1 (which is the longer), or 0.
 static int FollowDestination(const EntryBlocks *b, int isSet)
 {
@@ -195,10 +209,9 @@ static int FollowDestination(const EntryBlocks *b, int isSet)
     int next = t + count;
     if (count == length + 1) return t;
     if (count == length && IsSeparator(next)) return t;
-    // The moved block also meets the run after it; nothing continues a run past its 13 or its closing 1.
-    if (count == length && RunGoesOn(Board[last1], length + 2) && Board[next] == Board[last1] + length + 1 &&
-        Board[next + 1] == Board[last1] + length + 2)
-        return SameOneAt(b->first1, b->first1 + 13) && !AnyEmptyCell(t + length, b->first1 + 12) ? 0 : t;
+    // The moved block also meets the run after it: only when the whole joined run is valid.
+    if (count == length && Board[next] == Board[last1] + length + 1 && Board[next + 1] == Board[last1] + length + 2)
+        return EntryJoinsValidly(b, 0, next) ? t : 0;
     return next == b->first2 && SameRow(t, next) ? t : 0;
 }
 
@@ -218,9 +231,9 @@ static int PrecedeDestination(const EntryBlocks *b, int isSet)
     while (count <= length && IsFree(b->first2 - 1 - count)) count++;
     int dest = b->first2 - length, y = b->first2 - 1 - count;
     if (count == length + 1) return dest;
-    // The moved block also meets the run before it, which must not hold the run's closing 1 again.
+    // The moved block also meets the run before it: only when the whole joined run is valid.
     if (count == length && Board[y] == Board[b->first1] - 1 && Board[y - 1] == Board[b->first1] - 2)
-        return SameOneAt(last2, last2 - 13) && !AnyEmptyCell(last2 - 13, y - 2) ? 0 : dest;
+        return EntryJoinsValidly(b, y, 0) ? dest : 0;
     return y == b->first1 + b->length1 - 1 ? dest : 0;
 }
 
@@ -385,6 +398,7 @@ int TakeTileFromSet(int tile, int *fromCell)
             int missing = MissingColour(s, e, number), from;
             int brought = TakeTableTile(&missing, 1, 1, &from);
             if (brought != 0) return RebuildSetWithout(s, e, cell, brought, from, fromCell);
+            if (FatalExit) return 0;
         }
         s = e + 1;
     }

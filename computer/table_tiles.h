@@ -9,11 +9,7 @@ int TakeTableTile(const int *wanted, int count, int allowRelocation, int *fromCe
 // The code is negated when the tile has a non-zero mark.
 int TakeTileFromSet(int tile, int *fromCell);
 
-// Shared by the operations that slide tiles up against a neighbouring run.
-// 1 when `code` is a number tile whose colour goes on for `steps` more numbers (nothing follows a 13).
-int RunGoesOn(int code, int steps);
-// 1 when 12-13-1 is allowed, cell `one` holds a 1 and cell `other` the same tile: one run reaching from
-// the one cell to the other would hold that 1 twice.
-int SameOneAt(int one, int other);
-// 1 when some cell from `first` to `last` is empty (a row-end cell counts as empty).
-int AnyEmptyCell(int first, int last);
+// Shared by the operations that slide tiles up against a neighbouring run: 1 when the group ending at
+// cell leftEnd, then the `count` codes of `middle`, then the group starting at cell rightStart form one
+// valid group (either cell may be 0 for none). A run never goes on past its 13 or its closing 1.
+int JoinedRunValid(int leftEnd, const int *middle, int count, int rightStart);
