@@ -1,0 +1,151 @@
+// dialogs_test.cpp — message boxes with Swedish buttons, and modal dialogs built from templates:
+// radio groups, boxes, edits, buttons, the painted client area and presses in it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+// Runs `act` on the modal window once it is up.
+template <typename Act>
+void WhenModalOpens(Act act)
+{
+    QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
+}
+
+template <typename T>
+T *ChildWithText(QWidget *parent, const char *text)
+{
+    for (T *child : parent->findChildren<T *>())
+        if (child->text() == QString::fromUtf8(text)) return child;
+    return nullptr;
+}
+
+TEST(MessageBox, AYesNoBoxAnswersWithItsSwedishButtons)
+{
+    std::vector<std::string> texts;
+    WhenModalOpens([&texts](QWidget *box) {
+        ASSERT_NE(box, nullptr);
+        for (QPushButton *b : box->findChildren<QPushButton *>()) texts.push_back(b->text().toStdString());
+        ChildWithText<QPushButton>(box, "Ja")->click();
+    });
+    EXPECT_EQ(Sys->AskUser("Vill du spara ditt spel?", "", BOX_YES_NO | BOX_ICON_QUESTION), ANSWER_YES);
+    EXPECT_EQ(texts.size(), 2u);
+    WhenModalOpens([](QWidget *box) { ChildWithText<QPushButton>(box, "Nej")->click(); });
+    EXPECT_EQ(Sys->AskUser("Vill du spara ditt spel?", "", BOX_YES_NO | BOX_ICON_QUESTION), ANSWER_NO);
+}
+
+TEST(MessageBox, AnOkBoxAnswersOkAndEscapeClosesIt)
+{
+    WhenModalOpens([](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(Sys->AskUser("Ett oväntat fel har uppstått.", "", BOX_OK | BOX_ICON_EXCLAMATION), ANSWER_OK);
+}
+
+const DialogControl CONTROLS[] = {
+    {CONTROL_GROUPBOX, 140, "Nivå ", 10, 8, 90, 48},
+    {CONTROL_RADIO, 31, "1 minut", 20, 20, 60, 10},
+    {CONTROL_RADIO, 32, "2 minuter", 20, 31, 60, 10},
+    {CONTROL_EDIT, 48, "", 165, 42, 16, 10},
+    {CONTROL_RADIO, 51, "På", 162, 119, 30, 10},
+    {CONTROL_RADIO, 50, "Av", 196, 119, 30, 10},
+    {CONTROL_CHECKBOX, 41, "Ingen Joker", 20, 94, 70, 10},
+    {CONTROL_BUTTON, 2, "Avbryt", 155, 195, 35, 14},
+    {CONTROL_DEFAULT_BUTTON, 1, "OK", 208, 195, 27, 14},
+};
+const DialogTemplate SETTINGS_LIKE = {410, "Välj dina inställningar", "MS Sans Serif", 9, 250, 215, 0, 0,
+                                      CONTROLS, sizeof CONTROLS / sizeof CONTROLS[0]};
+
+std::vector<int> commands;
+int checkedAtOk[4];
+char editAtOk[8];
+
+void SettingsProc(int event, int id, int, int)
+{
+    if (event == DIALOG_INIT) {
+        Sys->CheckControl(31, 1);
+        Sys->CheckControl(51, 1);
+        Sys->SetControlText(48, "300");
+    }
+    if (event != DIALOG_COMMAND) return;
+    commands.push_back(id);
+    if (id == 1) {
+        checkedAtOk[0] = Sys->ControlChecked(31);
+        checkedAtOk[1] = Sys->ControlChecked(32);
+        checkedAtOk[2] = Sys->ControlChecked(51);
+        checkedAtOk[3] = Sys->ControlChecked(41);
+        Sys->ControlText(48, editAtOk, sizeof editAtOk);
+        Sys->CloseDialog(ANSWER_OK);
+    }
+}
+
+TEST(Dialog, ControlsTellTheGameAndEachRunOfRadioButtonsIsItsOwnGroup)
+{
+    commands.clear();
+    WhenModalOpens([](QWidget *dialog) {
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(dialog, Qt::Key_Escape);  // heard as Cancel; only the game closes the dialog
+        ChildWithText<QRadioButton>(dialog, "2 minuter")->click();
+        QLineEdit *edit = dialog->findChild<QLineEdit *>();
+        edit->setFocus();
+        QTest::keyClicks(edit, "0123456789");
+        ChildWithText<QAbstractButton>(dialog, "Ingen Joker")->click();
+        ChildWithText<QPushButton>(dialog, "OK")->click();
+    });
+    EXPECT_EQ(Sys->RunDialog(&SETTINGS_LIKE, SettingsProc), ANSWER_OK);
+    ASSERT_GE(commands.size(), 4u);
+    EXPECT_EQ(commands.front(), ANSWER_CANCEL);
+    EXPECT_EQ(commands[1], 32);
+    EXPECT_EQ(commands.back(), 1);
+    EXPECT_EQ(checkedAtOk[0], 0);
+    EXPECT_EQ(checkedAtOk[1], 1);
+    EXPECT_EQ(checkedAtOk[2], 1);  // the other group kept its choice
+    EXPECT_EQ(checkedAtOk[3], 1);
+    EXPECT_STREQ(editAtOk, "3000123");  // cut to the buffer
+}
+
+int clickX, clickY;
+
+void PaintedProc(int event, int id, int x, int y)
+{
+    if (event == DIALOG_PAINT) {
+        Rect r = {10, 10, 30, 30};
+        Sys->FillArea(&r, 0xFF0000);
+    } else if (event == DIALOG_CLICK) {
+        clickX = x;
+        clickY = y;
+    } else if (event == DIALOG_COMMAND && id == 1) {
+        Sys->CloseDialog(ANSWER_OK);
+    }
+}
+
+const DialogControl OK_ONLY[] = {{CONTROL_DEFAULT_BUTTON, 1, "OK", 145, 165, 43, 14}};
+const DialogTemplate PAINTED = {411, "Statistik", "MS Sans Serif", 9, 0, 0, 320, 320, OK_ONLY, 1};
+
+TEST(Dialog, TheGamePaintsTheClientAreaAndHearsPressesInIt)
+{
+    QRgb painted = 0;
+    WhenModalOpens([&painted](QWidget *dialog) {
+        painted = dialog->grab().toImage().pixel(20, 20);
+        QTest::mouseClick(dialog->childAt(60, 70), Qt::LeftButton, Qt::NoModifier, QPoint(60, 70));
+        ChildWithText<QPushButton>(dialog, "OK")->click();
+    });
+    clickX = clickY = -1;
+    EXPECT_EQ(Sys->RunDialog(&PAINTED, PaintedProc), ANSWER_OK);
+    EXPECT_EQ(painted | 0xFF000000, qRgb(255, 0, 0) | 0xFF000000);
+    EXPECT_EQ(clickX, 60);
+    EXPECT_EQ(clickY, 70);
+}
+
+}  // namespace
