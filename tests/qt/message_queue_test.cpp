@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QWindow>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QMenu>
@@ -172,7 +174,8 @@ TEST_F(QueueTest, MenuPicksAndAcceleratorsBecomeCommandsWithTheirSource)
 {
     Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);
     QtMainWindow()->show();
-    QtMainWindow()->activateWindow();
+    QtMainWindow()->windowHandle()->requestActivate();  // keys reach the active window only
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QtMainWindow()->windowHandle()));
     QAction *pause = MenuAction("&Paus\tCtrl+P");
     ASSERT_NE(pause, nullptr);
     pause->trigger();
