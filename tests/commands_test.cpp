@@ -4,7 +4,10 @@
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "shell/resources.h"
+#include "model/tile_pool.h"
+#include "storage/game_file.h"
 #include "turns/commands.h"
+#include "view/draw.h"
 
 #include <gtest/gtest.h>
 
@@ -260,4 +263,145 @@ TEST(Commands, RestoreTableLeavesARearrangedRackAndAFinishedGameAlone)
     GameState = GAME_HUMAN_WON;
     DoCommand(CMD_RESTORE);
     EXPECT_EQ(TableRow(1), "g4 g5 g6");
+}
+
+TEST(Commands, PauseLocksTheGameCommandsAndContinueGivesThemBack)
+{
+    StartCommands();
+    UnsavedChanges = 1;
+    DoCommand(CMD_PAUSE);
+    EXPECT_TRUE(Enabled(CMD_CONTINUE));
+    for (int id : {CMD_NEW_GAME, CMD_OPEN, CMD_SAVE, CMD_PAUSE, CMD_BEGINNER, CMD_SETTINGS, CMD_SORT_COLOUR, CMD_RESULTS})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(CMD_QUIT));
+    ExpectMenuShowsState();
+
+    DoCommand(CMD_CONTINUE);
+    EXPECT_FALSE(Enabled(CMD_CONTINUE));
+    for (int id : {CMD_NEW_GAME, CMD_OPEN, CMD_SAVE, CMD_PAUSE, CMD_BEGINNER, CMD_SETTINGS, CMD_SORT_COLOUR})
+        EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_FALSE(Enabled(CMD_HELP));
+    ExpectMenuShowsState();
+}
+
+TEST(Commands, ToolsThatNeedAValidTableRefuseAndLeaveTheTableAsItWas)
+{
+    for (int id : {CMD_DEMONSTRATION, CMD_HELP, CMD_TIDY, CMD_CHECK}) {
+        StartCommands();
+        LayRow(0, 1, "b1 b2", 1);
+        LayRow(3, 5, "g4 g5 g6");
+        DoCommand(id);
+        EXPECT_EQ(Recorded.beeps, 1) << id;
+        const char *expected = id == CMD_CHECK ? "Dessa brickor utgör inte en godkänd grupp."
+                                               : "Vissa brickor är inte I grupp om 3 eller fler. Gör klart dem först.";
+        EXPECT_NE(strstr(StatusText, expected), nullptr) << id << ": " << StatusText;
+        EXPECT_EQ(TableRow(0), "b1 b2") << id;  // the flashed tiles are shown plain again
+        EXPECT_EQ(TableRow(3), ". . . . g4 g5 g6") << id;
+        EXPECT_EQ(DemoMode, 0);
+    }
+}
+
+TEST(Commands, ValidateAcceptsAValidTable)
+{
+    StartCommands();
+    LayRow(3, 5, "g4 g5 g6");
+    DoCommand(CMD_CHECK);
+    EXPECT_EQ(Recorded.beeps, 0);
+    EXPECT_NE(strstr(StatusText, "Alla grupper av brickor är godkända."), nullptr) << StatusText;
+}
+
+TEST(Commands, HelpAfterTheGameSaysTheGameIsOver)
+{
+    StartCommands();
+    Settings.Level = LEVEL_BEGINNER;
+    GameState = GAME_COMPUTER_WON;
+    LayRow(3, 5, "g4 g5 g6", -1);
+    DoCommand(CMD_HELP);
+    EXPECT_NE(strstr(StatusText, "Spelet är slut."), nullptr) << StatusText;
+    EXPECT_EQ(MarkRow(3), "0 0 0 0 0 0 0");  // asking for help forgets the others' marks
+}
+
+TEST(Commands, PlayedTilesFlashesTheMarkedTilesAndShowsThemPlainAgain)
+{
+    StartCommands();
+    LayRow(1, 1, "r3 r4 r5", 1);
+    LayRow(2, 1, "b7 g7 o7", -1);
+    LayRow(4, 1, "b1 b2 b3", 0);
+    unsigned start = HeadlessNow();
+    int drawn = Recorded.pictures;
+    DoCommand(CMD_PLAYED_TILES);
+    EXPECT_GE(Recorded.pictures - drawn, 12);  // six tiles highlighted and back
+    EXPECT_GE(HeadlessNow() - start, 4000u);   // shown for the five-second wait
+    EXPECT_EQ(TableRow(1), "r3 r4 r5");
+    EXPECT_EQ(TableRow(2), "b7 g7 o7");
+    EXPECT_NE(strstr(StatusText, "Din tur."), nullptr) << StatusText;
+
+    StartCommands();
+    LayRow(4, 1, "b1 b2 b3", 0);
+    start = HeadlessNow();
+    DoCommand(CMD_PLAYED_TILES);
+    EXPECT_EQ(HeadlessNow(), start);  // nothing was played: no wait
+}
+
+TEST(Commands, IdsWithoutACommandBeep)
+{
+    StartCommands();
+    for (int id : {0, 27, 29, 305, 307, -1}) DoCommand(id);
+    EXPECT_EQ(Recorded.beeps, 6);
+}
+
+TEST(Commands, ACancelledOpenProposesTheDefaultNameForALaterSave)
+{
+    StartCommands();
+    HeadlessAnswerFile(nullptr);
+    DoCommand(CMD_OPEN);
+    EXPECT_STREQ(CurrentFileName, "SaveNubo.nub");
+    EXPECT_EQ(Recorded.boxes, 0);
+}
+
+TEST(Commands, QuitAsksToSaveOnlyWithUnsavedChanges)
+{
+    StartCommands();
+    UnsavedChanges = 1;
+    HeadlessAnswerBox(ANSWER_NO);
+    DoCommand(CMD_QUIT);
+    EXPECT_EQ(Recorded.boxes, 1);
+    EXPECT_STREQ(Recorded.lastBoxText, "Vill du spara ditt spel?");
+    EXPECT_EQ(UnsavedChanges, 0);
+    DoCommand(CMD_QUIT);
+    EXPECT_EQ(Recorded.boxes, 1);
+}
+
+TEST(Commands, NewGameLeavesTheDemonstrationAndDeals)
+{
+    StartCommands();
+    DemoMode = 1;
+    EnableCommand(0, CMD_OPEN, 0);
+    SeedRandom(3);
+    DoCommand(CMD_NEW_GAME);
+    EXPECT_EQ(DemoMode, 0);
+    EXPECT_TRUE(Enabled(CMD_OPEN));
+    EXPECT_EQ(CountRackTiles(SHOWN_RACK), TILES_DEALT);
+    EXPECT_EQ(GameState, GAME_DEALT);
+    for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EXPECT_TRUE(Enabled(id)) << id;
+}
+
+TEST(Commands, HelpPlaysThePlayersRackOrSaysItFoundNothing)
+{
+    StartCommands();
+    DoCommand(CMD_BEGINNER);
+    LayRack("b1 g5");
+    DoCommand(CMD_HELP);
+    EXPECT_NE(strstr(StatusText, "Jag kan inte hitta en lösning."), nullptr) << StatusText;
+    EXPECT_EQ(RackText(), "b1 g5");
+    EXPECT_TRUE(Enabled(CMD_SORT_COLOUR));  // unlocked again
+
+    StartCommands();
+    DoCommand(CMD_BEGINNER);
+    LayRack("r10 r11 r12 b1");
+    DoCommand(CMD_HELP);
+    EXPECT_EQ(RackText(), "b1");
+    EXPECT_EQ(CountAllTiles(), 4);
+    EXPECT_TRUE(Enabled(CMD_SORT_COLOUR));
+    EXPECT_TRUE(Enabled(CMD_HELP));
 }
