@@ -1,0 +1,177 @@
+// board_buttons.cpp — presses outside the cells: the tool buttons, the broom, the hourglass, the draw icon.
+#include "input/board_buttons.h"
+
+#include "computer/planner.h"
+#include "input/pointer.h"
+#include "model/game_state.h"
+#include "model/group_rules.h"
+#include "platform/platform.h"
+#include "shell/sounds.h"
+#include "turns/commands.h"
+#include "turns/table_tools.h"
+#include "turns/timing.h"
+#include "turns/turn_cycle.h"
+#include "view/draw.h"
+#include "view/layout.h"
+
+enum {
+    TEXT_NOT_ALL_GROUPED = 1,
+    TEXT_YOUR_TURN = 3,
+    TEXT_NOT_A_GROUP = 6,
+    TEXT_DRAW_OR_PLAY = 18,
+    TEXT_GAME_OVER = 19,
+    TEXT_PLAYED_TILES = 24,
+    TEXT_ALL_GROUPS_VALID = 26,
+    BUTTON_PRESS_TICKS = 30,
+    SHOW_PLAYED_TICKS = 240,
+    SHOW_FAULTS_TICKS = 240,
+    SHOW_BROOM_REFUSAL_TICKS = 120,
+};
+
+static void SortButton(int slot, int pressedSprite, int sprite, int byNumber)
+{
+    DrawCell(pressedSprite, slot);
+    Pause(BUTTON_PRESS_TICKS);
+    CancelSelection();
+    SortRack(byNumber);
+    DrawCell(sprite, slot);
+}
+
+static void ToggleTilesWithMarks()
+{
+    for (int cell = 1; cell <= TABLE_CELLS; cell++)
+        if (PlayMarks[cell] != 0 && Board[cell] != EMPTY_TABLE) ToggleSelect(cell);
+}
+
+static int AnyTileWithMark()
+{
+    for (int cell = 1; cell <= TABLE_CELLS; cell++)
+        if (PlayMarks[cell] != 0 && Board[cell] != EMPTY_TABLE) return 1;
+    return 0;
+}
+
+static void PlayedButton()
+{
+    DrawCell(SPRITE_PLAYED_DOWN, SLOT_PLAYED_BUTTON);
+    CancelSelection();
+    if (AnyTileWithMark()) {
+        ToggleTilesWithMarks();
+        ShowStatus(TEXT_PLAYED_TILES, 0);
+        WaitTicks(SHOW_PLAYED_TICKS);
+        ShowStatus(TEXT_YOUR_TURN, 1);
+        ToggleTilesWithMarks();
+    } else {
+        Pause(BUTTON_PRESS_TICKS);
+    }
+    DrawCell(SPRITE_PLAYED, SLOT_PLAYED_BUTTON);
+}
+
+static void CheckButton()
+{
+    DrawCell(SPRITE_CHECK_DOWN, SLOT_CHECK_BUTTON);
+    CancelSelection();
+    if (CheckTable()) {
+        ShowStatus(TEXT_ALL_GROUPS_VALID, 1);
+    } else {
+        Beep();
+        ShowStatus(TEXT_NOT_A_GROUP, 0);
+        WaitTicks(SHOW_FAULTS_TICKS);
+        CheckTable();  // takes the highlights off the faulty tiles again
+    }
+    DrawCell(SPRITE_CHECK, SLOT_CHECK_BUTTON);
+}
+
+static void Broom()
+{
+    CancelSelection();
+    if (CheckTable()) {
+        DrawCell(SPRITE_BROOM, SLOT_BROOM);
+        Pause(BUTTON_PRESS_TICKS);
+        TidyTable();
+        Sys->Invalidate(&CellRect[SLOT_BROOM]);
+        PaintWindow();
+    } else {
+        Beep();
+        ShowStatus(TEXT_NOT_ALL_GROUPED, 1);
+        WaitTicks(SHOW_BROOM_REFUSAL_TICKS);
+        CheckTable();
+    }
+}
+
+static int PressToolButton(int y, int x)
+{
+    if (InSlot(y, x, SLOT_SORT_NUMBER_BUTTON)) {
+        SortButton(SLOT_SORT_NUMBER_BUTTON, SPRITE_SORT_NUMBER_DOWN, SPRITE_SORT_NUMBER, 1);
+    } else if (InSlot(y, x, SLOT_SORT_COLOUR_BUTTON)) {
+        SortButton(SLOT_SORT_COLOUR_BUTTON, SPRITE_SORT_COLOUR_DOWN, SPRITE_SORT_COLOUR, 0);
+    } else if (InSlot(y, x, SLOT_PLAYED_BUTTON)) {
+        PlayedButton();
+    } else if (InSlot(y, x, SLOT_CHECK_BUTTON)) {
+        CheckButton();
+    } else if (InSlot(y, x, SLOT_BROOM)) {
+        Broom();
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+// After the game: each press on the hourglass shows the tiles the next seat was left with.
+static void ShowNextSeatsTiles()
+{
+    TurnCounter++;
+    int seat = CurrentSeat();
+    FillSlot(SLOT_DRAW);
+    for (int k = 0; k < RACK_CELLS; k++) Board[SHOWN_RACK + k] = Board[RackBase(seat) + k];
+    Sys->Invalidate(&CellRect[SLOT_RACK]);
+    ShowStatus(TEXT_GAME_OVER, 1);
+    PaintWindow();
+    if (IsComputer[seat]) {
+        DrawCell(SPRITE_RACK + IsComputer[seat], SLOT_PLAYER_ICON);
+        Pause(StepDelay);
+    }
+}
+
+// The person's turn ends: room is kept on the table, then the other seats play until a person's turn.
+static void EndHumanTurn()
+{
+    // A tile still picked up goes back to its cell first, so no highlight lives on through the
+    // other seats' turns.
+    CancelSelection();
+    if (!MakeRoom()) return;
+    LastGroupCell = 0;
+    LockCommands(1);
+    TurnCycle();
+    DiscardMouseMessages();
+    LockCommands(0);
+    GroupCursor = 0;
+}
+
+void PressBoardButton(int y, int x)
+{
+    if (PressToolButton(y, x)) return;
+    if (GameState < 0) {
+        if (InSlot(y, x, SLOT_HOURGLASS)) {
+            ShowNextSeatsTiles();
+        } else {
+            Beep();
+        }
+        return;
+    }
+    int shown = CountRackTiles(SHOWN_RACK);
+    int stored = CountRackTiles(RackBase(CurrentSeat()));
+    if (InSlot(y, x, SLOT_HOURGLASS)) {
+        if (shown >= stored) {
+            Beep();
+            ShowStatus(TEXT_DRAW_OR_PLAY, 1);
+            return;
+        }
+        MarkGameStarted();
+    } else if (InSlot(y, x, SLOT_DRAW)) {
+        if (shown < stored) return;
+    } else {
+        Beep();
+        return;
+    }
+    EndHumanTurn();
+}
