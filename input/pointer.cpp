@@ -49,7 +49,7 @@ static int AnyMarkLaidThisTurn()
     return 0;
 }
 
-void DiscardMouseMessages()
+void DropPendingMouseMessages()
 {
     Message m;
     while (Sys->FindMessage(&m, MSG_MOUSE_FIRST, MSG_MOUSE_LAST, 1)) {
@@ -250,7 +250,7 @@ static int WaitDoubleClick(int cell)
     if (!found) return 0;
     const Rect *r = &CellRect[cell];
     if (press.x < r->left || press.x > r->right || press.y < r->top || press.y > r->bottom) return 0;
-    DiscardMouseMessages();
+    DropPendingMouseMessages();
     return 1;
 }
 
