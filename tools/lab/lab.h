@@ -15,3 +15,12 @@ int LabValidate(int argc, char **argv);
 int LabOpeningValue(int argc, char **argv);
 int LabSim(int argc, char **argv);
 int LabCheckFile(int argc, char **argv);
+int LabTurn(int argc, char **argv);
+int LabDump(int argc, char **argv);
+
+// Saved games in the lab: opened as the program opens a game named on its command line (FILE_ACCEPTED,
+// or "refused" and the reason printed, or unreadable and reported), saved as the Save command saves.
+int OpenLabGame(const char *path);
+int SaveLabGame(const char *path);
+void SetUpSeatOnTurn();
+int ReportFatalExit();

@@ -21,6 +21,8 @@ static const LabCommand LAB_COMMANDS[] = {
     {"deal", LabDeal, "deal SEED PLAYERS RULES"},
     {"validate", LabValidate, "validate WRAP CODE..."},
     {"opening-value", LabOpeningValue, "opening-value CODE..."},
+    {"turn", LabTurn, "turn IN OUT SEED"},
+    {"dump", LabDump, "dump FILE"},
     {"check-file", LabCheckFile, "check-file FILE"},
     {"sim", LabSim, "sim [--games N] [--seed S] [--players 2..4] [--level 9..11] [--rules 1..4]"},
 };

@@ -1,0 +1,132 @@
+// lab_replay_test.cpp — saved positions replayed through the lab: one computer turn, a file's tables.
+#include "board_fixture.h"
+#include "model/game_state.h"
+#include "platform/headless/headless.h"
+#include "storage/game_file.h"
+#include "turns/turn_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+static fs::path TempFile(const char *name)
+{
+    fs::path dir = fs::temp_directory_path() / ("nubo-lab-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir / name;
+}
+
+// Runs the lab with `arguments`; its standard output, and its exit status in *status.
+static std::string Lab(const std::string &arguments, int *status)
+{
+    std::string command = std::string(NUBO_LAB) + " " + arguments + " 2>/dev/null";
+    FILE *out = popen(command.c_str(), "r");
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, out)) > 0) text.append(buffer, n);
+    int raw = pclose(out);
+    *status = WEXITSTATUS(raw);
+    return text;
+}
+
+// A game in progress against the computer, saved where the lab can read it. Such a game always opens
+// with seat 0 on turn, whose rack the computer then plays as it plays a person's rack for help.
+static void SavePosition(const fs::path &path, const char *rack, int opened)
+{
+    NewFixture();
+    LastPlayer = Settings.LastPlayerSetting = 1;
+    GameState = GAME_STARTED;
+    HasOpened[0] = opened;
+    LayRack(rack);
+    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    LayRow(0, 1, "b1 b2 b3");
+    PoolCount = 3;
+    TilePool[1] = Tile("r9");
+    TilePool[2] = Tile("g4");
+    TilePool[3] = Tile("o12");
+    TakeSnapshot();
+    snprintf(CurrentFileName, sizeof CurrentFileName, "%s", path.c_str());
+    SaveGame(SAVE_TO_CURRENT);
+    ASSERT_TRUE(fs::exists(path));
+}
+
+static std::string Bytes(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(LabTurn, ASeatWithNothingToPlayDrawsATile)
+{
+    fs::path in = TempFile("draw.nub"), out = TempFile("draw-out.nub");
+    SavePosition(in, "b7 g11 r2", 1);
+    int status;
+    std::string answer = Lab("turn " + in.string() + " " + out.string() + " 1", &status);
+    EXPECT_EQ(status, 0);
+    // Seed 1 draws slot 16838 mod 3 + 1 = 3 of the pool.
+    EXPECT_EQ(answer, "result 0 drawn " + std::to_string(Tile("o12")) + "\n");
+    EXPECT_EQ(fs::file_size(out), (uintmax_t)GAME_FILE_BYTES);
+
+    std::string dump = Lab("dump " + out.string(), &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(dump.find("pool 2 " + std::to_string(Tile("r9")) + " " + std::to_string(Tile("g4")) + "\n"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("row 0 1 2 3 72 72"), std::string::npos) << dump;
+}
+
+TEST(LabTurn, AShortRackGoesOutWithItsJokerAndTheSeatWins)
+{
+    fs::path in = TempFile("joker.nub"), out = TempFile("joker-out.nub");
+    SavePosition(in, "b5 b6 J", 1);
+    int status;
+    EXPECT_EQ(Lab("turn " + in.string() + " " + out.string() + " 7", &status), "result -1 drawn 0\n");
+    EXPECT_EQ(status, 0);
+    std::string dump = Lab("dump " + out.string(), &status);
+    EXPECT_NE(dump.find(" 70 5 6 "), std::string::npos) << dump;  // J b5 b6 on the table
+}
+
+TEST(LabTurn, TheSameFileAndSeedGiveTheSameBytes)
+{
+    fs::path in = TempFile("same.nub"), a = TempFile("same-a.nub"), b = TempFile("same-b.nub");
+    SavePosition(in, "b7 g11 r2 o3", 1);
+    int status;
+    Lab("turn " + in.string() + " " + a.string() + " 42", &status);
+    Lab("turn " + in.string() + " " + b.string() + " 42", &status);
+    EXPECT_EQ(Bytes(a), Bytes(b));
+    EXPECT_FALSE(Bytes(a).empty());
+}
+
+TEST(LabTurn, ARefusedFileIsReportedAndNothingIsWritten)
+{
+    fs::path in = TempFile("bad.nub"), out = TempFile("bad-out.nub");
+    std::ofstream(in, std::ios::binary) << std::string(GAME_FILE_BYTES, '\x7f');
+    int status;
+    std::string answer = Lab("turn " + in.string() + " " + out.string() + " 1", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(answer.rfind("refused ", 0), 0u) << answer;
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST(LabTurn, BadArgumentsAndUnreadableFilesExitWithTwo)
+{
+    int status;
+    Lab("turn only-one-argument", &status);
+    EXPECT_EQ(status, 2);
+    Lab("turn /nonexistent/in.nub " + TempFile("x.nub").string() + " 1", &status);
+    EXPECT_EQ(status, 2);
+    Lab("dump /nonexistent/in.nub", &status);
+    EXPECT_EQ(status, 2);
+}
