@@ -1,4 +1,13 @@
 // add_to_group.h — adding the rack tile in Selection to a table group, moving the group when needed.
 #pragma once
 
-int AddTileToGroup(int cell);
+// Adds the tile in cell Selection (> 0: a rack cell, or a table cell holding a picked-up tile) to the
+// table group holding `cell`: at an end, by splitting a run of five or more, or by shifting or moving the
+// group when it has no room where it stands. 1 when the tile was added, 0 when nothing changed.
+//
+// The computer's calls pass refuseNoRoom = 0: when the table has no room at all for the moved group, the
+// game ends with message 406 (QuitForLackOfRoom), as for every group the computer places.
+// A player's drop passes refuseNoRoom = 1 and never ends the game: where that search would end it, the
+// result is -size (size = the number of empty cells that were needed) and nothing has moved; the caller
+// then refuses the drop: `int r = AddTileToGroup(a, 1); if (r < 1) { beep; if (r < 0) NoRoomMessage(-r); }`.
+int AddTileToGroup(int cell, int refuseNoRoom = 0);
