@@ -98,52 +98,52 @@ static int GetWord(int offset)
     return (int)v;
 }
 
-static void PutWords(int offset, const int *values, int count)
+// The integer blocks of the layout in file order, up to the names; the results follow the names.
+struct WordBlock { int offset; int *words; int count; };
+static const WordBlock GAME_BLOCKS[] = {
+    {AT_HAS_OPENED, Image.hasOpened, NUM_SEATS},
+    {AT_POOL_COUNT, &Image.poolCount, 1},
+    {AT_STATE, &Image.state, 1},
+    {AT_LEGACY, Image.legacy, LEGACY_WORDS},
+    {AT_SETTINGS, Image.settings, SETTINGS_FIELDS},
+    {AT_MARKS, Image.marks, MARK_CELLS},
+    {AT_BOARD, Image.board, BOARD_CELLS},
+    {AT_POOL, Image.pool, SAVED_POOL_SLOTS},
+    {AT_SNAPSHOT, Image.snapshot, SNAPSHOT_CELLS},
+};
+static const WordBlock RESULT_BLOCKS[] = {
+    {AT_GAMES_WON, Image.gamesWon, NUM_SEATS},
+    {AT_PENALTY, Image.penalty, NUM_SEATS},
+};
+
+static void PutBlock(const WordBlock &b)
 {
-    for (int i = 0; i < count; i++) PutWord(offset + 4 * i, values[i]);
+    for (int i = 0; i < b.count; i++) PutWord(b.offset + 4 * i, b.words[i]);
 }
 
-static void GetWords(int offset, int *values, int count)
+static void GetBlock(const WordBlock &b)
 {
-    for (int i = 0; i < count; i++) values[i] = GetWord(offset + 4 * i);
+    for (int i = 0; i < b.count; i++) b.words[i] = GetWord(b.offset + 4 * i);
 }
 
 static void EncodeImage()
 {
-    PutWords(AT_HAS_OPENED, Image.hasOpened, NUM_SEATS);
-    PutWord(AT_POOL_COUNT, Image.poolCount);
-    PutWord(AT_STATE, Image.state);
-    PutWords(AT_LEGACY, Image.legacy, LEGACY_WORDS);
-    PutWords(AT_SETTINGS, Image.settings, SETTINGS_FIELDS);
-    PutWords(AT_MARKS, Image.marks, MARK_CELLS);
-    PutWords(AT_BOARD, Image.board, BOARD_CELLS);
-    PutWords(AT_POOL, Image.pool, SAVED_POOL_SLOTS);
-    PutWords(AT_SNAPSHOT, Image.snapshot, SNAPSHOT_CELLS);
+    for (const WordBlock &b : GAME_BLOCKS) PutBlock(b);
     memcpy(FileBytes + AT_NAMES, Image.names, NAME_BYTES);
-    PutWords(AT_GAMES_WON, Image.gamesWon, NUM_SEATS);
-    PutWords(AT_PENALTY, Image.penalty, NUM_SEATS);
+    for (const WordBlock &b : RESULT_BLOCKS) PutBlock(b);
 }
 
-// `length` bytes of FileBytes were read; the caller has made sure the older layout is all there.
+// `length` bytes of FileBytes were read (the rest is zero); the names and results count only when
+// the file holds them whole.
 static void DecodeImage(int length)
 {
     memset(&Image, 0, sizeof Image);
-    GetWords(AT_HAS_OPENED, Image.hasOpened, NUM_SEATS);
-    Image.poolCount = GetWord(AT_POOL_COUNT);
-    Image.state = GetWord(AT_STATE);
-    GetWords(AT_LEGACY, Image.legacy, LEGACY_WORDS);
-    GetWords(AT_SETTINGS, Image.settings, SETTINGS_FIELDS);
-    GetWords(AT_MARKS, Image.marks, MARK_CELLS);
-    GetWords(AT_BOARD, Image.board, BOARD_CELLS);
-    GetWords(AT_POOL, Image.pool, SAVED_POOL_SLOTS);
-    GetWords(AT_SNAPSHOT, Image.snapshot, SNAPSHOT_CELLS);
+    for (const WordBlock &b : GAME_BLOCKS) GetBlock(b);
     Image.hasNames = length >= AT_GAMES_WON;
     Image.hasResults = length >= GAME_FILE_BYTES;
     if (Image.hasNames) memcpy(Image.names, FileBytes + AT_NAMES, NAME_BYTES);
-    if (Image.hasResults) {
-        GetWords(AT_GAMES_WON, Image.gamesWon, NUM_SEATS);
-        GetWords(AT_PENALTY, Image.penalty, NUM_SEATS);
-    }
+    if (Image.hasResults)
+        for (const WordBlock &b : RESULT_BLOCKS) GetBlock(b);
 }
 
 // ---- Checking what was read ----------------------------------------------------------------------------

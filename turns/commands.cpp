@@ -54,13 +54,18 @@ static int IsCommandId(int id) { return id >= 0 && id < COMMAND_IDS; }
 static void ShowEnabled(int id) { Sys->EnableMenuEntry(id, (CommandState[id] & COMMAND_ENABLED) != 0); }
 static void ShowChecked(int id) { Sys->CheckMenuEntry(id, CommandState[id] >= COMMAND_CHECKED); }
 
+static void SetStateBit(int id, int bit, int on)
+{
+    if (on)
+        CommandState[id] |= bit;
+    else
+        CommandState[id] &= ~bit;
+}
+
 static void SetEnabled(int id, int on)
 {
     if (!IsCommandId(id)) return;
-    if (on)
-        CommandState[id] |= COMMAND_ENABLED;
-    else
-        CommandState[id] &= ~COMMAND_ENABLED;
+    SetStateBit(id, COMMAND_ENABLED, on);
     ShowEnabled(id);
 }
 
@@ -91,10 +96,7 @@ void EnableCommand(int group, int id, int on)
 void CheckCommand(int id, int on)
 {
     if (!IsCommandId(id)) return;
-    if (on)
-        CommandState[id] |= COMMAND_CHECKED;
-    else
-        CommandState[id] &= ~COMMAND_CHECKED;
+    SetStateBit(id, COMMAND_CHECKED, on);
     ShowChecked(id);
 }
 
