@@ -99,6 +99,20 @@ TEST_F(TurnCycleTest, OpeningBelow30AnsweredNoUndoesTheTurnAndDraws)
     EXPECT_EQ(TurnCounter, 2);
 }
 
+TEST_F(TurnCycleTest, OpeningBelow30AnsweredYesLetsThePlayerGoOn)
+{
+    LayPool("g7");
+    BeginTurn("b1 b2 b3 g9");
+    LayRow(0, 1, "b1 b2 b3", 1);
+    LayRack("g9");
+    HeadlessAnswerBox(ANSWER_YES);
+    TurnCycle();
+    EXPECT_EQ(TableRow(0), "b1 b2 b3");
+    EXPECT_EQ(RackText(), "g9");
+    EXPECT_EQ(TurnCounter, 0);
+    EXPECT_EQ(PoolCount, 1);
+}
+
 TEST_F(TurnCycleTest, OpeningOf30OrMorePassesTheTurnWithoutADraw)
 {
     LayPool("g7");

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 enum { STEP_LIMIT = 2000 };
 
 struct GameCase {
@@ -59,4 +61,9 @@ INSTANTIATE_TEST_SUITE_P(LevelsRulesAndSeats, WholeGames,
                                            GameCase{4, LEVEL_EXPERT, RULES_STANDARD},
                                            GameCase{4, LEVEL_NORMAL, RULES_NO_JOKERS},
                                            GameCase{2, LEVEL_EXPERT, RULES_WRAP_NO_JOKERS},
-                                           GameCase{4, LEVEL_BEGINNER, RULES_WRAP}));
+                                           GameCase{4, LEVEL_BEGINNER, RULES_WRAP}),
+                         [](const ::testing::TestParamInfo<GameCase> &info) {
+                             const GameCase &c = info.param;
+                             return "Players" + std::to_string(c.players) + "Level" + std::to_string(c.level) +
+                                    "Rules" + std::to_string(c.rules);
+                         });
