@@ -123,6 +123,13 @@ int CountAllTiles()
     return count;
 }
 
+std::string Dots(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; i++) text += ". ";
+    return text;
+}
+
 std::string TableText()
 {
     std::string text;

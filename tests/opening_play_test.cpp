@@ -18,13 +18,6 @@ protected:
     void TearDown() override { FatalExit = 0; }
 };
 
-static std::string Dots(int count)
-{
-    std::string text;
-    for (int i = 0; i < count; i++) text += ". ";
-    return text;
-}
-
 struct OpeningCase {
     const char *rack;
     int level, wrap;

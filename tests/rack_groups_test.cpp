@@ -20,13 +20,6 @@ protected:
     void TearDown() override { FatalExit = 0; }
 };
 
-static std::string Dots(int count)
-{
-    std::string text;
-    for (int i = 0; i < count; i++) text += ". ";
-    return text;
-}
-
 static void SetCandidate(const char *a, const char *b, const char *c = nullptr)
 {
     Scratch[0] = Tile(a);
