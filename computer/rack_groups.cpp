@@ -252,6 +252,22 @@ int JokerSwap()
 
 // ---- Pairs completed with a table tile -------------------------------------------------------------
 
+// 1 when the pair of slots 0, 1 and `tile` at d..d + 2, with the tiles touching them on either side,
+// make one valid run.
+static int JoinsIntoValidRun(int d, int tile)
+{
+    int codes[TABLE_COLUMNS], n = 0;
+    int first = d;
+    while (first > 1 && Board[first - 1] != EMPTY_TABLE) first--;
+    for (int cell = first; cell < d; cell++) codes[n++] = TableTile(cell);
+    codes[n++] = Scratch[0];
+    codes[n++] = Scratch[1];
+    codes[n++] = tile;
+    for (int cell = d + 3; cell <= TABLE_CELLS && Board[cell] != EMPTY_TABLE && n < TABLE_COLUMNS; cell++)
+        codes[n++] = TableTile(cell);
+    return ValidateGroup(codes, n) == n;
+}
+
 int LayPairWithTakenTile(int tile, int before, int mark, int fromCell)
 {
     int x = Scratch[0], y = Scratch[1];
@@ -268,10 +284,10 @@ int LayPairWithTakenTile(int tile, int before, int mark, int fromCell)
     } else {
         d = FindFreeCells(x, 5, 0, 3);
         if (d == 0) return 0;
-        // Where a shorter home joins the run that continues x, x + 1, x + 2, that place is taken. Only
-        // a real x + 2 is continued: nothing follows the 1 that closes 12-13-1.
+        // Where a shorter home joins the run that continues x, x + 1, x + 2, that place is taken, as
+        // long as the whole joined row is a valid run (that home was judged for two tiles only).
         int d2 = FindFreeCells(x, 4, 0, 0);
-        if (tile == x + 2 && d2 != d && Board[d2 + 3] == x + 3 && Board[d2 + 4] == x + 4) d = d2;
+        if (d2 != d && Board[d2 + 3] == x + 3 && Board[d2 + 4] == x + 4 && JoinsIntoValidRun(d2, tile)) d = d2;
     }
     if (d == 0) return 0;
     PlaceTakenTile(d + 2, tile, fromCell, mark);

@@ -252,3 +252,4 @@ TEST_F(RackGroups, LayPairWithTakenTileBehindJoinsOnlyTheRunThatContinuesIt)
         EXPECT_EQ(TableAllValid(), 1) << c.x;
     }
 }
+
