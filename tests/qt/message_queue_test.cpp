@@ -128,6 +128,8 @@ TEST_F(QueueTest, PaintRequestsFoldIntoOne)
 TEST_F(QueueTest, MousePressesCarryTheClientPositionAndTheShiftCtrlAndRightFlags)
 {
     QWidget *board = QtMainWindow()->centralWidget();
+    QTest::mouseRelease(board, Qt::LeftButton);  // no button left held by an earlier test's clicks
+    DrainQueue();
     QTest::mousePress(board, Qt::RightButton, Qt::ShiftModifier, QPoint(120, 45));
     QTest::mouseRelease(board, Qt::RightButton, Qt::ShiftModifier, QPoint(120, 45));
     QTest::mousePress(board, Qt::LeftButton, Qt::ControlModifier, QPoint(7, 300));
