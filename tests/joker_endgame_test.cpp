@@ -73,3 +73,26 @@ TEST(SortTiles, SortsByCodeJokersLast)
     const int sorted[] = {Tile("b9"), Tile("b9"), Tile("g1"), Tile("r2"), JOKER};
     for (int i = 0; i < 5; i++) EXPECT_EQ(tiles[i], sorted[i]);
 }
+
+TEST(JokerEndgame, ARunOfFourWithOneBorrowedTileEvenOnAnEmptyTable)
+{
+    Rack("o5 o8 J");
+    LayRow(5, 1, "o6 b6 g6 r6");
+    EXPECT_EQ(JokerEndgame(), 1);
+    EXPECT_EQ(RackText(), "");
+    EXPECT_NE(TableGroups().find("o5 o6 J o8"), std::string::npos) << TableGroups();
+    EXPECT_NE(TableGroups().find("b6 g6 r6"), std::string::npos) << TableGroups();
+}
+
+TEST(JokerEndgame, ARunOfFiveWithBothJokers)
+{
+    Rack("o3 o7 J J");
+    LayRow(5, 1, "o5 b5 g5 r5", 1);
+    EXPECT_EQ(JokerEndgame(), 1);
+    EXPECT_EQ(RackText(), "");
+    EXPECT_NE(TableGroups().find("o3 J o5 J o7"), std::string::npos) << TableGroups();
+    for (int cell = 1; cell <= TABLE_CELLS; cell++)
+        if (Board[cell] == Tile("o5")) {
+            EXPECT_EQ(PlayMarks[cell], 1);  // taken back from this turn's laying, it keeps the mark
+        }
+}

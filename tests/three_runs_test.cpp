@@ -48,3 +48,20 @@ TEST(ThreeRunsToSets, NeedsTwoOtherColoursAtTheSamePlace)
         EXPECT_EQ(RackText(), "o4") << c.name;
     }
 }
+
+TEST(ThreeRunsToSets, ASetOfFourGivesOneTileAndTheOtherIsBorrowed)
+{
+    NewFixture();
+    Settings.Level = LEVEL_EXPERT;
+    CurrentIsComputer = 1;
+    LayRack("o4");
+    LayRow(0, 1, "r4 r5 r6");
+    LayRow(0, 6, "b4 b5 b6");
+    LayRow(3, 1, "o6 b6 r6 g6");
+    LayRow(5, 1, "o2 o3 o4 o5");
+    EXPECT_EQ(ThreeRunsToSets(SHOWN_RACK), 1);
+    std::string groups = TableGroups();
+    for (const char *group : {"o4 r4 b4", "o5 r5 b5", "o6 r6 b6", "b6 r6 g6", "o2 o3 o4"})
+        EXPECT_NE(groups.find(group), std::string::npos) << groups;
+    EXPECT_EQ(RackText(), "");
+}
