@@ -13,13 +13,6 @@
 
 static int Cell(int row, int column) { return 24 * row + column; }
 
-static std::string Dots(int count)
-{
-    std::string text;
-    for (int i = 0; i < count; i++) text += ". ";
-    return text;
-}
-
 // The rack holds the one tile to add; Selection names it.
 static void RackTile(const char *name)
 {
