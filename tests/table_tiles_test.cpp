@@ -295,3 +295,23 @@ TEST(TakeTableTile, NeverSlidesAJoinedRunIntoAnInvalidRunWithItsNeighbour)
     }
     WrapAllowed = 0;
 }
+
+struct GapCase { const char *name; const char *row; const char *wanted; int from; const char *after; };
+
+TEST(TakeTableTile, StrandedTilesCloseTheGapToANeighbouringRunInTheSameRow)
+{
+    const GapCase cases[] = {
+        {"the run before takes the two tiles left of the 6", "b1 b2 b3 . b4 b5 b6", "b6", 7, "b1 b2 b3 b4 b5"},
+        {"the two tiles right of the 5 slide up to the run after", ". . . . b5 b6 b7 . b8 b9 b10", "b5", 5,
+         ". . . . . . b6 b7 b8 b9 b10"},
+    };
+    for (const GapCase &c : cases) {
+        NewFixture();
+        LayRow(0, 1, c.row);
+        int before = CountAllTiles();
+        Taken t = Take(c.wanted);
+        EXPECT_EQ(t.from, c.from) << c.name;
+        EXPECT_EQ(TableRow(0), c.after) << c.name;
+        ExpectHandedOver(before, t);
+    }
+}
