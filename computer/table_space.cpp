@@ -5,6 +5,7 @@
 #include "computer/planner.h"
 #include "computer/table_space.h"
 #include "model/game_state.h"
+#include "model/group_rules.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
@@ -159,23 +160,47 @@ static int WrapJoinAllowed(int row, int number, int tiles)
     return number + tiles < 14;  // the cell after the new tiles lies before column 14
 }
 
+// A run placed so that it continues into the run on its right must make one valid group with it (and
+// with the run it extends on the left): with the 12-13-1 rule a run ending 13-1 takes no 1 in front.
+static int JoinedRunValid(int home, int tile, int joinCount)
+{
+    int group[TABLE_COLUMNS];
+    int count = 0;
+    int first = home;
+    while ((first - 1) % TABLE_COLUMNS != 0 && !IsEmpty(first - 1)) first--;
+    for (int cell = first; cell < home; cell++) group[count++] = abs(Board[cell]);
+    for (int k = 0; k < joinCount; k++) group[count++] = tile + k;
+    for (int cell = home + joinCount; !IsEmpty(cell); cell++) group[count++] = abs(Board[cell]);
+    return ValidateGroup(group, count) == count;
+}
+
+// The left side of a run's home: free, or a run of the same colour that the new tiles extend.
+static int LeftSideAllows(int row, int tile, int tiles)
+{
+    int number = TileNumber(tile);
+    int home = CellAt(row, number);
+    if (number <= 1 || IsEmpty(home - 1)) return 1;
+    if (Board[home - 1] != tile - 1 || Board[home - 2] != tile - 2) return 0;
+    return !WrapAllowed || WrapJoinAllowed(row, number, tiles);
+}
+
 // The run's home cell h in `row` (each tile in the column of its number), or 0 when the row fails.
 static int RunHomeInRow(int row, int tile, int tiles, int joinCount)
 {
     int number = TileNumber(tile);
     if (number + tiles - 1 > LAST_TILE_COLUMN) return 0;  // would reach the row-end cell
     int home = CellAt(row, number);
+    int joinsRight = 0;
     if (joinCount > 0) {
         if (!AllEmpty(home, home + joinCount - 1)) return 0;
         int after = home + joinCount;
-        int continues = Board[after] == tile + joinCount && Board[after + 1] == tile + joinCount + 1;
-        if (!IsEmpty(after) && !continues) return 0;
+        joinsRight = Board[after] == tile + joinCount && Board[after + 1] == tile + joinCount + 1;
+        if (!IsEmpty(after) && !joinsRight) return 0;
     } else if (!AllEmpty(home, home + tiles)) {
         return 0;
     }
-    if (number <= 1 || IsEmpty(home - 1)) return home;
-    if (Board[home - 1] != tile - 1 || Board[home - 2] != tile - 2) return 0;
-    if (WrapAllowed && !WrapJoinAllowed(row, number, tiles)) return 0;
+    if (!LeftSideAllows(row, tile, tiles)) return 0;
+    if (joinsRight && !JoinedRunValid(home, tile, joinCount)) return 0;
     return home;
 }
 

@@ -159,3 +159,21 @@ TEST(SetTriple, TwoEqualNumbersMakeASet)
     EXPECT_EQ(IsSetTriple(Tile("b5"), Tile("b6"), Tile("b7")), 0);
     EXPECT_EQ(IsSetTriple(Tile("-o5"), Tile("b6"), Tile("r5")), 1);  // a highlighted tile keeps its number
 }
+
+// With the 12-13-1 rule a run 4..13-1 must not be joined by a 1-2-3 placed in front of it: that makes a
+// run holding the 1 twice. Without the closing 1 the join stands.
+TEST_F(TableSpace, RunNeverJoinsOnTheRightIntoAnInvalidRun)
+{
+    WrapAllowed = 1;
+    LayRow(2, 4, "g4 g5 g6 g7 g8 g9 g10 g11 g12 g13 g1");
+    EXPECT_EQ(FindFreeCells(Tile("g1"), 5, 0, 3), CellOf(3, 1));
+    NewFixture();
+    WrapAllowed = 1;
+    LayRow(2, 4, "g4 g5 g6 g7 g8 g9 g10 g11 g12 g13");
+    EXPECT_EQ(FindFreeCells(Tile("g1"), 5, 0, 3), CellOf(2, 1));
+    // Joining on both sides at once: 1-6 and 10-13-1 around 7-8-9.
+    NewFixture();
+    WrapAllowed = 1;
+    LayRow(6, 1, "r1 r2 r3 r4 r5 r6 . . . r10 r11 r12 r13 r1");
+    EXPECT_EQ(FindFreeCells(Tile("r7"), 5, 0, 3), CellOf(7, 7));
+}

@@ -85,6 +85,7 @@ static void NoteInvariants(SimResult *result)
     int fault = CheckInvariants();
     if (fault == INVARIANTS_HOLD) return;
     if (fault != INVARIANT_TABLE_GROUPS) result->tilesLost = 1;
+    fflush(stdout);  // the note stands after the lines of the games before it
     fprintf(stderr, "nubo-lab sim: fault %d after turn %d\n", fault, TurnCounter);
 }
 
