@@ -138,10 +138,15 @@ static void PutTileOnTable(int a)
         SetCursorShape(CURSOR_READY);
     } else if (!CurrentHasOpened && PlayMarks[a] == 0) {
         Beep();
-    } else if (AddTileToGroup(a) < 1) {
-        Beep();
     } else {
-        FinishTableDrop();
+        // A player's drop never ends the game: where the group would find no room, it is refused.
+        int added = AddTileToGroup(a, 1);
+        if (added >= 1) {
+            FinishTableDrop();
+        } else {
+            Beep();
+            if (added < 0) NoRoomMessage(-added);
+        }
     }
 }
 

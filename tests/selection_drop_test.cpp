@@ -1,5 +1,6 @@
 // selection_drop_test.cpp — presses on table cells: picking table tiles, dropping a tile or a row, joins.
 #include "board_fixture.h"
+#include "computer/planner.h"
 #include "computer/selection_drop.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
@@ -36,6 +37,7 @@ protected:
         Selection = 0;
         CtrlHeld = ShiftHeld = RightHeld = 0;
         CurrentHasOpened = 1;
+        FatalExit = 0;
     }
 
     // Picks the rack tiles from `cell` on, as many as make a group (with Ctrl), as a press would.
@@ -158,6 +160,43 @@ TEST_F(SelectionDropTest, BeforeTheOpeningATileCannotJoinAGroupOfEarlierTurns)
     TableClick(Cell(4, 3));
     EXPECT_EQ(Recorded.beeps, beeps + 1);
     EXPECT_EQ(TableRow(4), "r3 r4 r5");
+    EXPECT_EQ(Selection, SHOWN_RACK);
+}
+
+TEST_F(SelectionDropTest, SingleTileDroppedOnAGroupJoinsIt)
+{
+    LayRow(4, 5, "r3 r4 r5", 0);
+    LayRack("r6");
+    RackClick(SHOWN_RACK);
+    TableClick(Cell(4, 6));
+    EXPECT_EQ(TableRow(4), ". . . . r3 r4 r5 r6");
+    EXPECT_EQ(MarkRow(4), "0 0 0 0 0 0 0 1");
+    EXPECT_EQ(Selection, 0);
+}
+
+// Every row full but for single free cells between its groups.
+static void FillTheTable()
+{
+    for (int row = 0; row < TABLE_ROWS; row++)
+        LayRow(row, 1, "g1 g2 g3 g4 . o1 o2 o3 o4 . r1 r2 r3 r4 . b10 b11 b12 b13 . g10 g11 g12", 0);
+}
+
+// With no room for the group and its new tile anywhere, the drop is refused with the number of cells
+// that were needed; the game goes on and nothing moves.
+TEST_F(SelectionDropTest, SingleTileDropOnACrowdedTableIsRefusedNotTheGameEnded)
+{
+    FillTheTable();
+    LayRow(2, 1, "b4 b5 b6 . r9 r10 r11 . o1 o2 o3 o4 . r1 r2 r3 r4 . b10 b11 b12 b13 .", 0);
+    LayRack("b7");
+    RackClick(SHOWN_RACK);
+    std::string before = AllRows();
+    int boxes = Recorded.boxes, beeps = Recorded.beeps;
+    TableClick(Cell(2, 3));
+    EXPECT_EQ(FatalExit, 0);
+    EXPECT_GT(Recorded.beeps, beeps);
+    EXPECT_EQ(Recorded.boxes, boxes + 1);
+    EXPECT_NE(strstr(Recorded.lastBoxText, "minst 6 tomma"), nullptr) << Recorded.lastBoxText;
+    EXPECT_EQ(AllRows(), before);
     EXPECT_EQ(Selection, SHOWN_RACK);
 }
 
