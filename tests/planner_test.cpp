@@ -3,8 +3,11 @@
 #include "computer/planner.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
+#include "turns/turn_cycle.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 class Planner : public ::testing::Test {
 protected:
@@ -68,4 +71,98 @@ TEST_F(Planner, EmptyRackAtTheStartOfASweepWinsForTheSeat)
     EXPECT_EQ(ComputerTurn(), -1);
     EXPECT_EQ(GameState, GAME_COMPUTER_WON);
     EXPECT_EQ(GamesWon[1], 1);
+}
+
+// The seat on turn is computer seat 1, opened unless a test says otherwise.
+static void ComputerSeatOnTurn(int opened)
+{
+    TurnCounter = 1;
+    CurrentIsComputer = IsComputer[1];
+    CurrentHasOpened = HasOpened[1] = opened;
+}
+
+// The table rows as one text, row by row, for finding a group wherever it was put.
+static std::string WholeTable()
+{
+    std::string text;
+    for (int row = 0; row < TABLE_ROWS; row++) text += TableRow(row) + " |";
+    return text;
+}
+
+struct RackCase {
+    const char *rack;
+    int wrap;
+    const char *laid;  // the group that must stand on the table afterwards
+};
+
+TEST_F(Planner, RackPairsAndRunsAreCompletedAsTheSweepOrders)
+{
+    const RackCase cases[] = {
+        {"b12 b13 b1", 1, "b12 b13 b1"},  // 12-13-1 with the rule
+        {"b12 b13 J", 0, "J b12 b13"},    // without it the joker goes in front
+        {"g1 g2 J", 0, "g1 g2 J"},        // a pair starting with 1 takes the joker after it
+        {"o5 o6 J", 0, "J o5 o6"},        // every other pair takes it in front
+        {"r4 r6 J", 0, "r4 J r6"},        // a gap pair takes it in the middle
+    };
+    for (const RackCase &c : cases) {
+        NewFixture();
+        ComputerSeatOnTurn(1);
+        WrapAllowed = c.wrap;
+        LayRack(c.rack);
+        EXPECT_EQ(ComputerTurn(), -1) << c.rack;  // the rack is laid out: the seat has won
+        EXPECT_NE(WholeTable().find(c.laid), std::string::npos) << c.rack << ": " << WholeTable();
+        EXPECT_EQ(GamesWon[1], 1) << c.rack;
+    }
+}
+
+TEST_F(Planner, TwoCopiesOfATileGoIntoASetOfThreeOnce)
+{
+    ComputerSeatOnTurn(1);
+    LayRack("b7 b7 g7 o7");
+    EXPECT_EQ(ComputerTurn(), 1);
+    EXPECT_NE(WholeTable().find("b7 g7 o7"), std::string::npos) << WholeTable();
+    EXPECT_EQ(RackText(), "b7");
+}
+
+TEST_F(Planner, SeatThatCannotOpenPlaysNothingEvenWhereATileFits)
+{
+    ComputerSeatOnTurn(0);
+    LayRow(3, 2, "r2 r3 r4");
+    LayRack("r5 b1");
+    EXPECT_EQ(ComputerTurn(), 0);
+    EXPECT_EQ(TableRow(3), ". r2 r3 r4");
+    EXPECT_EQ(RackText(), "r5 b1");
+}
+
+TEST_F(Planner, OpenedSeatAddsItsTileToATableRun)
+{
+    ComputerSeatOnTurn(1);
+    LayRow(3, 2, "r2 r3 r4");
+    LayRack("r5 b1");
+    EXPECT_EQ(ComputerTurn(), 1);
+    EXPECT_EQ(TableRow(3), ". r2 r3 r4 r5");
+    EXPECT_EQ(RackText(), "b1");
+}
+
+// No room for a group the computer must place: the game ends there, nothing of the group is moved and
+// the turn cycle does not go on to the next seat.
+TEST_F(Planner, NoRoomForAGroupEndsTheGameWithoutMovingIt)
+{
+    CrowdRowsFrom(0);
+    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(1) + k] = EMPTY_RACK;
+    Board[RackBase(1)] = Tile("b1");
+    Board[RackBase(1) + 1] = Tile("b2");
+    Board[RackBase(1) + 2] = Tile("b3");
+    HasOpened[1] = 1;
+    TurnCounter = 0;
+    LayRack("g5");
+    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    TakeSnapshot();
+    TilePool[1] = Tile("g9");
+    PoolCount = 1;
+    TurnCycle();
+    EXPECT_EQ(FatalExit, EXIT_NO_ROOM);
+    EXPECT_EQ(CurrentSeat(), 1);
+    EXPECT_EQ(RackText(), "b1 b2 b3");
+    EXPECT_EQ(TableRow(0), "o1 o2 o3 . o4 o5 o6 . o7 o8 o9 . r1 r2 r3 . r4 r5 r6 . r7 r8 r9");
 }
