@@ -1,0 +1,244 @@
+// extra_art.cpp — the pictures outside the sheets: landscape thumbnails, the about and results picture,
+// the four cursors and the program icon.
+#include "tools/art/art.h"
+
+#include <QLinearGradient>
+
+// ---- The table area as the game paints it ----------------------------------------------------------
+
+QImage ComposeBackground(const QImage &sheet, const SheetPlan &plan, bool plain)
+{
+    QImage board(plan.pictureW, plan.pictureH, QImage::Format_RGB32);
+    QPainter painter(&board);
+    if (!plain) {
+        painter.drawImage(0, 0, sheet, 0, 0, plan.pictureW, plan.pictureH);
+        return board;
+    }
+    // The strip once at the top, then eight copies at the row pitch, each covering the last one's tail.
+    painter.drawImage(0, 0, sheet, 0, plan.stripY, plan.pictureW, plan.stripH);
+    for (int r = 0; r < TABLE_ROWS; r++)
+        painter.drawImage(0, plan.stripBoardTop + r * plan.rowPitch, sheet, 0, plan.stripY, plan.pictureW, plan.stripH);
+    return board;
+}
+
+// ---- Landscape thumbnails ------------------------------------------------------------------------------
+
+enum { THUMB_W = 141, THUMB_H = 362, THUMB_PICTURE_H = 84, THUMB_STRIP_H = 35 };
+
+QImage MakeThumbnails()
+{
+    QImage image(THUMB_W, THUMB_H, QImage::Format_RGB32);
+    image.fill(QColor(236, 233, 226));
+    QPainter painter(&image);
+    const SheetPlan &plan = Plan(PLAN_LARGE);
+    int y = 0;
+    for (int landscape = 1; landscape <= 6; landscape++) {
+        bool plain = landscape % 2 == 0;
+        QImage sheet = MakeSheet(103 + (landscape - 1) / 2);
+        QImage board = ComposeBackground(sheet, plan, plain);
+        // Every thumbnail at the same scale; the plain ones show the top rows of their table.
+        QImage small = board.scaled(THUMB_W, THUMB_PICTURE_H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int height = plain ? THUMB_STRIP_H : THUMB_PICTURE_H;
+        painter.drawImage(0, y, small, 0, 0, THUMB_W, height);
+        y += height + 1;
+    }
+    return image;
+}
+
+// ---- About and results picture --------------------------------------------------------------------------
+
+enum { ABOUT_W = 610, ABOUT_H = 280, ABOUT_RIGHT = 310, LOGO_X = 305, LOGO_W = 290, LOGO_H = 50 };
+enum { BANNER_W = 290, BANNER_H = 35, LOSS_ROW = 53, WIN_ROW = 89, HEADING_ROW = 122, TABLE_ROW = 122 };
+
+static void PaintLogo(QPainter &painter)
+{
+    const char *letters[4] = {"N", "U", "B", "O"};
+    int tileW = 34, tileH = 42, gap = 6;
+    int left = LOGO_X + (LOGO_W - (4 * tileW + 3 * gap) - 30) / 2;
+    for (int i = 0; i < 4; i++)
+        PaintLetterTile(painter, QRect(left + i * (tileW + gap), 4, tileW, tileH), letters[i], TileInk(i));
+    painter.save();
+    painter.translate(left + 4 * (tileW + gap) + 14, 26);
+    painter.rotate(12);
+    PaintJoker(painter, QRect(-15, -19, 30, 38), false, false);
+    painter.restore();
+}
+
+static void PaintCentredText(QPainter &painter, const QRect &box, const QString &text, int pixels, bool bold,
+                             const QColor &colour)
+{
+    PaintTextLine(painter, text, box, pixels, bold, colour, true);
+}
+
+static void PaintCredits(QPainter &painter)
+{
+    QRect column(ABOUT_RIGHT, 0, ABOUT_W - ABOUT_RIGHT, 144);
+    QLinearGradient paper(column.topLeft(), column.bottomLeft());
+    paper.setColorAt(0, QColor(255, 253, 246));
+    paper.setColorAt(1, QColor(244, 234, 212));
+    painter.fillRect(QRect(LOGO_X, 0, ABOUT_W - LOGO_X, 144), paper);
+    PaintLogo(painter);
+    PaintCentredText(painter, QRect(ABOUT_RIGHT, 58, 300, 20), QString::fromUtf8("Brickspel för 2–4 spelare"), 15, true,
+                     QColor(60, 44, 30));
+    PaintCentredText(painter, QRect(ABOUT_RIGHT, 80, 300, 18), QString::fromUtf8("med datorspelare på tre nivåer"), 12,
+                     false, QColor(80, 64, 48));
+    PaintCentredText(painter, QRect(ABOUT_RIGHT, 104, 300, 16), "Version 1.0", 11, false, QColor(110, 96, 80));
+    painter.setPen(QColor(214, 196, 160));
+    painter.drawLine(ABOUT_RIGHT + 40, 100, ABOUT_W - 40, 100);
+    for (int c = 0; c < 4; c++)
+        painter.fillPath(SuitPath(c, QRectF(ABOUT_RIGHT + 112 + c * 20, 124, 12, 12)), TileInk(c));
+}
+
+// The results table: the beach, a heading on its sky, a white card with the column heads.
+static void PaintResultsTable(QPainter &painter, const QImage &beach)
+{
+    painter.drawImage(0, TABLE_ROW, beach);
+    PaintCentredText(painter, QRect(0, HEADING_ROW + 3, BANNER_W, BANNER_H - 5), "Statistik", 20, true, QColor(20, 40, 90));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor(255, 255, 255, 230), 1));
+    painter.setBrush(QColor(255, 255, 255, 205));
+    painter.drawRoundedRect(QRectF(14.5, 162.5, 278, 112), 8, 8);
+    const QColor head(40, 50, 80);
+    PaintTextLine(painter, "Spelare", QRectF(29, 170, 90, 16), 12, true, head, false);
+    PaintTextLine(painter, "Vinster", QRectF(130, 170, 60, 16), 12, true, head, false);
+    PaintTextLine(painter, QString::fromUtf8("Minuspoäng"), QRectF(200, 170, 90, 16), 12, true, head, false);
+    painter.setPen(QColor(120, 140, 170));
+    painter.drawLine(24, 190, 284, 190);
+}
+
+// A banner over the top of the beach's sky, so that it meets the picture below without a seam.
+static void PaintBanner(QPainter &painter, const QImage &beach, int row, const QString &text, const QColor &ink)
+{
+    painter.drawImage(0, row, beach, 0, 0, BANNER_W, BANNER_H);
+    PaintCentredText(painter, QRect(0, row + 2, BANNER_W, BANNER_H - 5), text, 17, true, ink);
+}
+
+QImage MakeAboutPicture()
+{
+    QImage image(ABOUT_W, ABOUT_H, QImage::Format_RGB32);
+    image.fill(QColor(251, 246, 234));
+    QImage beach(ABOUT_RIGHT, ABOUT_H - TABLE_ROW, QImage::Format_RGB32);
+    {
+        QPainter p(&beach);
+        PaintScene(p, QRectF(0, 0, beach.width(), beach.height()), 1);
+    }
+    QPainter painter(&image);
+    PaintCredits(painter);
+    PaintBanner(painter, beach, LOSS_ROW, QString::fromUtf8("Bättre lycka nästa gång!"), QColor(20, 40, 90));
+    PaintBanner(painter, beach, WIN_ROW, QString::fromUtf8("Grattis, du vann!"), QColor(196, 20, 40));
+    PaintResultsTable(painter, beach);
+    return image;
+}
+
+// ---- Cursors ------------------------------------------------------------------------------------------
+
+enum { CURSOR_SIZE = 32 };
+
+static QPainterPath OpenHand()
+{
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(3.5, 7.5, 10, 9), 3, 3);
+    for (int i = 0; i < 4; i++) hand.addRoundedRect(QRectF(3.5 + i * 2.5, 0.5 + (i == 0 || i == 3) * 1.5, 2.5, 9), 1.2, 1.2);
+    QPainterPath thumb;
+    thumb.addRoundedRect(QRectF(-2.5, 0, 2.6, 6.5), 1.2, 1.2);
+    QTransform lean;
+    lean.translate(3.5, 8.5);
+    lean.rotate(-40);
+    hand.addPath(lean.map(thumb));
+    return hand.simplified();
+}
+
+static QPainterPath ClosedHand()
+{
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(3.5, 5.5, 10, 11), 3, 3);
+    for (int i = 0; i < 4; i++) hand.addRoundedRect(QRectF(3.5 + i * 2.5, 3.5, 2.5, 4.5), 1.2, 1.2);
+    hand.addRoundedRect(QRectF(1.5, 8.5, 4, 3), 1.2, 1.2);
+    return hand.simplified();
+}
+
+QImage MakeCursor(int cursor, QPoint *hotSpot)
+{
+    QImage image(CURSOR_SIZE, CURSOR_SIZE, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, cursor != 61);
+    QPen black(Qt::black, 1), halo(Qt::white, 3);
+    switch (cursor) {
+    case 61:  // hollow square: a selection waits for its target
+        *hotSpot = QPoint(7, 7);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(0, 0, 14, 14);
+        p.drawRect(2, 2, 10, 10);
+        p.setPen(black);
+        p.drawRect(1, 1, 12, 12);
+        break;
+    case 62: {  // watch: the computer is busy
+        *hotSpot = QPoint(8, 8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRect(QRectF(5.5, 0, 6, 3));
+        p.drawRect(QRectF(5.5, 14, 6, 3));
+        p.setPen(black);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8.5, 8.5), 6.5, 6.5);
+        p.drawLine(QPointF(8.5, 8.5), QPointF(8.5, 4));
+        p.drawLine(QPointF(8.5, 8.5), QPointF(11.5, 9.5));
+        break;
+    }
+    default: {  // open hand (ready) and closed hand (holding tiles)
+        *hotSpot = QPoint(8, 8);
+        QPainterPath hand = cursor == 63 ? OpenHand() : ClosedHand();
+        p.setPen(halo);
+        p.drawPath(hand);
+        p.setPen(black);
+        p.setBrush(Qt::white);
+        p.drawPath(hand);
+        break;
+    }
+    }
+    return image;
+}
+
+// ---- Program icon ---------------------------------------------------------------------------------------
+
+QImage MakeIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    double s = size;
+    // A green tile behind, leaning, and the ivory front tile with a bold red N.
+    auto tile = [&](QRectF r, double angle, const QColor &edge) {
+        p.save();
+        p.translate(r.center());
+        p.rotate(angle);
+        QRectF body(-r.width() / 2, -r.height() / 2, r.width(), r.height());
+        QLinearGradient face(body.topLeft(), body.bottomLeft());
+        face.setColorAt(0, QColor(255, 253, 244));
+        face.setColorAt(1, QColor(232, 222, 196));
+        p.setPen(QPen(edge, std::max(1.0, s / 48)));
+        p.setBrush(face);
+        p.drawRoundedRect(body, s * 0.09, s * 0.09);
+        p.restore();
+    };
+    if (size >= 24) {
+        tile(QRectF(s * 0.30, s * 0.06, s * 0.56, s * 0.76), 14, QColor(18, 122, 52));
+        p.save();
+        p.translate(s * 0.58, s * 0.44);
+        p.rotate(14);
+        PaintFittedText(p, "7", QRectF(-s * 0.14, -s * 0.30, s * 0.28, s * 0.30), TileInk(1), false);
+        p.restore();
+    }
+    QRectF front = size >= 24 ? QRectF(s * 0.10, s * 0.18, s * 0.56, s * 0.76) : QRectF(s * 0.14, s * 0.04, s * 0.72, s * 0.92);
+    tile(front, -6, QColor(150, 120, 80));
+    p.save();
+    p.translate(front.center());
+    p.rotate(-6);
+    double w = front.width(), h = front.height();
+    PaintFittedText(p, "N", QRectF(-w * 0.34, -h * 0.38, w * 0.68, h * (size >= 24 ? 0.46 : 0.70)), TileInk(3), false);
+    if (size >= 24) p.fillPath(SuitPath(3, QRectF(-w * 0.18, h * 0.14, w * 0.36, w * 0.34)), TileInk(3));
+    p.restore();
+    return image;
+}

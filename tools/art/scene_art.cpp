@@ -1,0 +1,250 @@
+// scene_art.cpp — the three landscapes behind the table: a mountain lake at dawn, a sunny beach, and
+// northern lights over a snowy forest.
+#include "tools/art/art.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <cmath>
+
+// A skyline from left to right at height base - amplitude * noise (fractions of the area), closed
+// along the bottom of the area.
+static QPainterPath Ridge(const QRectF &a, double base, double amplitude, double wavelength, int seed, int octaves)
+{
+    QPainterPath path;
+    path.moveTo(a.left(), a.bottom());
+    for (int i = 0; i <= 200; i++) {
+        double u = i / 200.0;
+        double v = base - amplitude * (Fractal2(u / wavelength, 0.3, seed, octaves) - 0.5) * 2;
+        path.lineTo(a.left() + u * a.width(), a.top() + v * a.height());
+    }
+    path.lineTo(a.right(), a.bottom());
+    path.closeSubpath();
+    return path;
+}
+
+static void PaintPine(QPainter &painter, double x, double baseY, double height, const QColor &colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour.darker(130));
+    painter.drawRect(QRectF(x - height * 0.03, baseY - height * 0.12, height * 0.06, height * 0.12));
+    painter.setBrush(colour);
+    for (int tier = 0; tier < 4; tier++) {
+        double bottom = baseY - height * (0.08 + tier * 0.21);
+        double half = height * (0.26 - tier * 0.05);
+        QPolygonF layer;
+        layer << QPointF(x - half, bottom) << QPointF(x, bottom - height * 0.38) << QPointF(x + half, bottom);
+        painter.drawPolygon(layer);
+    }
+}
+
+static void PaintSky(QPainter &painter, const QRectF &a, const QColor &top, const QColor &middle, const QColor &bottom,
+                     double bottomAt)
+{
+    QLinearGradient sky(a.topLeft(), QPointF(a.left(), a.top() + a.height() * bottomAt));
+    sky.setColorAt(0, top);
+    sky.setColorAt(0.6, middle);
+    sky.setColorAt(1, bottom);
+    painter.fillRect(a, sky);
+}
+
+static void PaintGlow(QPainter &painter, QPointF centre, double radius, const QColor &core, int alpha)
+{
+    QRadialGradient glow(centre, radius);
+    QColor c = core;
+    c.setAlpha(alpha);
+    glow.setColorAt(0, c);
+    c.setAlpha(0);
+    glow.setColorAt(1, c);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+// Mountain lake at dawn: peach sky, violet ranges with snow, a still lake mirroring them, pines.
+static void PaintLake(QPainter &painter, const QRectF &a)
+{
+    double W = a.width(), H = a.height();
+    PaintSky(painter, a, QColor(52, 78, 140), QColor(236, 160, 128), QColor(252, 214, 160), 0.62);
+    PaintGlow(painter, QPointF(a.left() + W * 0.64, a.top() + H * 0.50), H * 0.55, QColor(255, 236, 180), 190);
+    painter.setBrush(QColor(255, 246, 214));
+    painter.drawEllipse(QPointF(a.left() + W * 0.64, a.top() + H * 0.53), H * 0.07, H * 0.07);
+    double shore = 0.62;
+    QRectF land(a.left(), a.top(), W, H * shore);
+    struct Range { double base, amp, wave; int seed; QColor colour; };
+    const Range ranges[3] = {
+        {0.34, 0.18, 0.22, 11, QColor(150, 128, 170)},
+        {0.46, 0.12, 0.16, 23, QColor(98, 88, 132)},
+        {0.56, 0.05, 0.10, 37, QColor(44, 70, 62)},
+    };
+    for (const Range &r : ranges) {
+        QPainterPath ridge = Ridge(land, r.base, r.amp, r.wave, r.seed, 4);
+        painter.fillPath(ridge, r.colour);
+        if (r.seed == 11) {
+            // Snow on the highest range: the ridge shifted down, kept only near the peaks.
+            painter.save();
+            painter.setClipPath(ridge);
+            QPainterPath lower = Ridge(land, r.base + 0.07, r.amp, r.wave, r.seed, 4);
+            painter.fillPath(ridge.subtracted(lower), QColor(250, 240, 246));
+            painter.restore();
+        }
+    }
+    // The lake: a mirrored, paler copy of the land above it, then the water's sheen.
+    QRectF lake(a.left(), a.top() + H * shore, W, H * (1 - shore));
+    QLinearGradient water(lake.topLeft(), lake.bottomLeft());
+    water.setColorAt(0, QColor(240, 190, 150));
+    water.setColorAt(0.5, QColor(120, 120, 160));
+    water.setColorAt(1, QColor(40, 60, 100));
+    painter.fillRect(lake, water);
+    painter.save();
+    painter.setClipRect(lake);
+    painter.translate(0, 2 * (a.top() + H * shore));
+    painter.scale(1, -1);
+    painter.setOpacity(0.45);
+    for (const Range &r : ranges) painter.fillPath(Ridge(land, r.base, r.amp, r.wave, r.seed, 4), r.colour);
+    painter.restore();
+    painter.setPen(QPen(QColor(255, 240, 220, 90), 1));
+    for (int i = 0; i < 40; i++) {
+        double y = lake.top() + lake.height() * (0.05 + 0.9 * Noise1(i * 3.7, 5));
+        double x = a.left() + W * Noise1(i * 1.9, 6), len = W * (0.03 + 0.08 * Noise1(i * 2.3, 7));
+        painter.drawLine(QPointF(x, y), QPointF(x + len, y));
+    }
+    // Pines on the near shores.
+    for (int i = 0; i < 14; i++) {
+        double u = i < 7 ? 0.01 + i * 0.028 : 0.80 + (i - 7) * 0.03;
+        double h = H * (0.22 + 0.12 * Noise1(i * 2.1, 8));
+        PaintPine(painter, a.left() + W * u, a.top() + H * (shore + 0.02), h, QColor(26, 52, 40));
+    }
+}
+
+// A sunny beach: blue sky with clouds, a turquoise sea, sand, a palm.
+static void PaintBeach(QPainter &painter, const QRectF &a)
+{
+    double W = a.width(), H = a.height();
+    PaintSky(painter, a, QColor(64, 140, 220), QColor(140, 198, 240), QColor(214, 238, 250), 0.46);
+    PaintGlow(painter, QPointF(a.left() + W * 0.16, a.top() + H * 0.14), H * 0.35, QColor(255, 250, 210), 220);
+    painter.setBrush(QColor(255, 252, 228));
+    painter.drawEllipse(QPointF(a.left() + W * 0.16, a.top() + H * 0.14), H * 0.07, H * 0.07);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    for (int i = 0; i < 6; i++) {
+        double cx = a.left() + W * (0.30 + 0.12 * i + 0.05 * Noise1(i, 3)), cy = a.top() + H * (0.12 + 0.12 * Noise1(i, 4));
+        for (int j = 0; j < 5; j++)
+            painter.drawEllipse(QPointF(cx + (j - 2) * H * 0.05, cy - (j % 2) * H * 0.025), H * 0.06, H * 0.035);
+    }
+    double horizon = 0.46;
+    QRectF sea(a.left(), a.top() + H * horizon, W, H * 0.26);
+    QLinearGradient water(sea.topLeft(), sea.bottomLeft());
+    water.setColorAt(0, QColor(20, 92, 160));
+    water.setColorAt(0.5, QColor(24, 150, 180));
+    water.setColorAt(1, QColor(80, 210, 200));
+    painter.fillRect(sea, water);
+    painter.setPen(QPen(QColor(255, 255, 255, 110), 1));
+    for (int i = 0; i < 60; i++) {
+        double v = Noise1(i * 4.1, 9);
+        double y = sea.top() + sea.height() * v * v;
+        double x = a.left() + W * Noise1(i * 1.3, 10), len = W * 0.02 * (0.5 + v * 2);
+        painter.drawLine(QPointF(x, y), QPointF(x + len, y));
+    }
+    // Sand with a wet edge and foam.
+    QPainterPath sand;
+    sand.moveTo(a.left(), a.bottom());
+    for (int i = 0; i <= 100; i++) {
+        double u = i / 100.0;
+        sand.lineTo(a.left() + u * W, a.top() + H * (0.70 + 0.03 * std::sin(u * 9) + 0.02 * (Noise1(u * 8, 12) - 0.5)));
+    }
+    sand.lineTo(a.right(), a.bottom());
+    sand.closeSubpath();
+    QLinearGradient dune(QPointF(0, a.top() + H * 0.68), QPointF(0, a.bottom()));
+    dune.setColorAt(0, QColor(236, 214, 164));
+    dune.setColorAt(1, QColor(246, 228, 186));
+    painter.setPen(QPen(QColor(255, 255, 255, 220), 3));
+    painter.setBrush(dune);
+    painter.drawPath(sand);
+    // A palm leaning over the sand at the right.
+    QPointF foot(a.left() + W * 0.86, a.top() + H * 0.95), crown(a.left() + W * 0.80, a.top() + H * 0.30);
+    QPainterPath trunk;
+    trunk.moveTo(foot + QPointF(-H * 0.025, 0));
+    trunk.quadTo(QPointF(a.left() + W * 0.87, a.top() + H * 0.55), crown);
+    trunk.quadTo(QPointF(a.left() + W * 0.885, a.top() + H * 0.55), foot + QPointF(H * 0.025, 0));
+    trunk.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(trunk, QColor(120, 84, 50));
+    for (int i = 0; i < 7; i++) {
+        double angle = -2.9 + i * 0.75, len = H * 0.30;
+        QPointF tip = crown + QPointF(std::cos(angle) * len, std::sin(angle) * len * 0.6 + len * 0.25);
+        QPainterPath leaf;
+        leaf.moveTo(crown);
+        QPointF mid = (crown + tip) / 2 + QPointF(0, -len * 0.18);
+        leaf.quadTo(mid + QPointF(0, -len * 0.08), tip);
+        leaf.quadTo(mid + QPointF(0, len * 0.08), crown);
+        painter.fillPath(leaf, i % 2 ? QColor(40, 130, 60) : QColor(30, 104, 50));
+    }
+}
+
+// Northern lights: a night sky with stars and green curtains over snowy hills and a dark forest.
+static void PaintAurora(QPainter &painter, const QRectF &a)
+{
+    double W = a.width(), H = a.height();
+    PaintSky(painter, a, QColor(8, 12, 34), QColor(18, 36, 74), QColor(30, 64, 96), 0.75);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 160; i++) {
+        double x = a.left() + W * Noise1(i * 7.31, 20), y = a.top() + H * 0.6 * Noise1(i * 5.17, 21);
+        double size = 0.4 + 1.1 * Noise1(i * 3.3, 22);
+        painter.setBrush(QColor(255, 255, 240, 120 + (int)(120 * Noise1(i * 2.2, 23))));
+        painter.drawEllipse(QPointF(x, y), size, size);
+    }
+    // The curtains: thin vertical rays whose brightness follows a wandering band.
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    int rays = (int)W;
+    for (int i = 0; i < rays; i++) {
+        double u = (double)i / rays;
+        double band = 0.22 + 0.14 * std::sin(u * 5.5 + 1) + 0.06 * (Noise1(u * 6, 24) - 0.5);
+        double strength = std::pow(Noise1(u * 40, 25), 2) * 0.7 + 0.3 * Noise1(u * 7, 26);
+        double top = band - 0.10 - 0.12 * Noise1(u * 15, 27);
+        QLinearGradient ray(QPointF(0, a.top() + H * top), QPointF(0, a.top() + H * (band + 0.08)));
+        ray.setColorAt(0, QColor(120, 60, 180, 0));
+        ray.setColorAt(0.5, QColor(40, 200, 140, (int)(70 * strength)));
+        ray.setColorAt(0.85, QColor(80, 255, 170, (int)(130 * strength)));
+        ray.setColorAt(1, QColor(80, 255, 170, 0));
+        painter.fillRect(QRectF(a.left() + u * W, a.top() + H * top, W / rays + 0.5, H * (band + 0.08 - top)), ray);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPainterPath far = Ridge(a, 0.62, 0.06, 0.25, 31, 3);
+    painter.fillPath(far, QColor(150, 170, 200));
+    QPainterPath snow = Ridge(a, 0.74, 0.05, 0.30, 33, 3);
+    QLinearGradient drift(QPointF(0, a.top() + H * 0.7), QPointF(0, a.bottom()));
+    drift.setColorAt(0, QColor(200, 214, 236));
+    drift.setColorAt(1, QColor(236, 242, 252));
+    painter.fillPath(snow, drift);
+    for (int i = 0; i < 26; i++) {
+        double u = Noise1(i * 3.9, 34);
+        if (u > 0.38 && u < 0.62) continue;  // a clearing for the cabin
+        double base = 0.70 + 0.12 * Noise1(i * 1.7, 35);
+        PaintPine(painter, a.left() + W * u, a.top() + H * base, H * (0.16 + 0.12 * Noise1(i * 2.9, 36)),
+                  QColor(14, 30, 34));
+    }
+    // A cabin with a warm window in the clearing.
+    QRectF cabin(a.left() + W * 0.48, a.top() + H * 0.64, W * 0.06, H * 0.08);
+    painter.fillRect(cabin, QColor(70, 40, 30));
+    QPolygonF roof;
+    roof << QPointF(cabin.left() - W * 0.008, cabin.top()) << QPointF(cabin.center().x(), cabin.top() - H * 0.06)
+         << QPointF(cabin.right() + W * 0.008, cabin.top());
+    painter.setBrush(QColor(236, 242, 252));
+    painter.drawPolygon(roof);
+    PaintGlow(painter, QPointF(cabin.left() + cabin.width() * 0.32, cabin.center().y()), H * 0.06,
+              QColor(255, 200, 100), 160);
+    painter.fillRect(QRectF(cabin.left() + cabin.width() * 0.2, cabin.top() + cabin.height() * 0.3, cabin.width() * 0.24,
+                            cabin.height() * 0.3),
+                     QColor(255, 214, 120));
+}
+
+void PaintScene(QPainter &painter, const QRectF &area, int scene)
+{
+    painter.save();
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (scene == 0) PaintLake(painter, area);
+    else if (scene == 1) PaintBeach(painter, area);
+    else PaintAurora(painter, area);
+    painter.restore();
+}
