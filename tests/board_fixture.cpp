@@ -123,7 +123,7 @@ int CountAllTiles()
     return count;
 }
 
-std::string Dots(int count)
+std::string BlankCells(int count)
 {
     std::string text;
     for (int i = 0; i < count; i++) text += ". ";

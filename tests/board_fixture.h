@@ -27,6 +27,6 @@ std::string RackText();
 // Every tile on the table, in the shown rack, in the other seats' stored racks and in the pool.
 int CountAllTiles();
 // `count` empty cells as TableRow writes them before a tile (". . . ").
-std::string Dots(int count);
+std::string BlankCells(int count);
 // Every non-empty table row as "row: tiles", rows joined by " / " ("0: b1 b2 b3 / 4: . . g5").
 std::string TableText();

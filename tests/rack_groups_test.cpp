@@ -38,7 +38,7 @@ TEST_F(RackGroups, LayRackGroupPutsARunAndASetAtTheirHomes)
     EXPECT_EQ(LayRackGroup(3), 1);
     SetCandidate("g9", "o9", "r9");
     EXPECT_EQ(LayRackGroup(3), 1);
-    EXPECT_EQ(TableText(), "0: . . . . b5 b6 b7 / 1: " + Dots(14) + "g9 o9 r9");
+    EXPECT_EQ(TableText(), "0: . . . . b5 b6 b7 / 1: " + BlankCells(14) + "g9 o9 r9");
     EXPECT_EQ(MarkRow(0), "0 0 0 0 1 1 1");
     EXPECT_EQ(RackText(), "g7");
 }
@@ -65,7 +65,7 @@ TEST_F(RackGroups, PairWithJokerTakesTheJokerAndFillsItsPlaceWithTheTileItStoodF
         {"o4 b1 b2", "b1", "b2", 1, "0: b1 b2 J / 4: . . o3 o4 o5"},                  // a pair from 1: joker after
         {"o4 g5 g6", "g5", "g6", -1, "2: . . . J g5 g6 / 4: . . o3 o4 o5"},           // joker in front
         {"o4 r7 r9", "r7", "r9", 0, "4: . . o3 o4 o5 / 6: . . . . . . r7 J r9"},      // joker between
-        {"o4 b7 r7", "b7", "r7", 1, "4: . . o3 o4 o5 / 6: " + Dots(20) + "b7 r7 J"},  // a set pair
+        {"o4 b7 r7", "b7", "r7", 1, "4: . . o3 o4 o5 / 6: " + BlankCells(20) + "b7 r7 J"},  // a set pair
     };
     for (const JokerPairCase &c : cases) {
         NewFixture();
@@ -90,12 +90,12 @@ TEST_F(RackGroups, PairWithJokerKeepsThePairsOnlyCopyOfTheTileTheJokerStandsFor)
     LayRack("g7 o7");
     SetCandidate("g7", "o7");
     EXPECT_EQ(PairWithJoker(1), 0);
-    EXPECT_EQ(TableText(), "6: " + Dots(20) + "b7 J r7");
+    EXPECT_EQ(TableText(), "6: " + BlankCells(20) + "b7 J r7");
     EXPECT_EQ(RackText(), "g7 o7");
 
     LayRack("g7 g7 o7");  // with a second copy the joker can be used
     EXPECT_EQ(PairWithJoker(1), 1);
-    EXPECT_EQ(TableText(), "6: " + Dots(20) + "b7 g7 r7 / 7: " + Dots(20) + "g7 o7 J");
+    EXPECT_EQ(TableText(), "6: " + BlankCells(20) + "b7 g7 r7 / 7: " + BlankCells(20) + "g7 o7 J");
     EXPECT_EQ(RackText(), "");
 }
 
@@ -128,11 +128,11 @@ struct SwapCaseRow {
 
 TEST_F(RackGroups, JokerSwapGrowsARunOrMakesAGroupOfThreeWithAnEndTile)
 {
-    const std::string nines = "1: " + Dots(14) + "b9 g9 r9";
+    const std::string nines = "1: " + BlankCells(14) + "b9 g9 r9";
     const SwapCaseRow cases[] = {
         {"front: the run moves to a place with room",
          {{1, 15, "b9 J r9"}, {0, 11, "b11 b12 b13"}, {0, 0, nullptr}}, "g9 b9", 1,
-         "1: " + Dots(8) + "b9 J b11 b12 b13 . b9 g9 r9"},
+         "1: " + BlankCells(8) + "b9 J b11 b12 b13 . b9 g9 r9"},
         {"behind: the run moves", {{1, 15, "b9 J r9"}, {4, 3, "o3 o4 o5"}, {0, 0, nullptr}}, "g9 o7", 1,
          nines + " / 5: . . o3 o4 o5 J o7"},
         {"a run's first tile", {{1, 15, "b9 J r9"}, {2, 4, "g4 g5 g6 g7"}, {0, 0, nullptr}}, "g9 g5", 1,
@@ -140,13 +140,13 @@ TEST_F(RackGroups, JokerSwapGrowsARunOrMakesAGroupOfThreeWithAnEndTile)
         {"a run's last tile", {{1, 15, "b9 J r9"}, {2, 4, "g4 g5 g6 g7"}, {0, 0, nullptr}}, "g9 g6", 1,
          nines + " / 2: . . . g4 g5 g6 / 3: . . . . J g6 g7"},
         {"a set's last tile", {{1, 15, "b9 J r9"}, {4, 20, "b5 g5 o5 r5"}, {0, 0, nullptr}}, "g9 b5", 1,
-         nines + " / 4: " + Dots(19) + "b5 g5 o5 / 5: " + Dots(20) + "J b5 r5"},
+         nines + " / 4: " + BlankCells(19) + "b5 g5 o5 / 5: " + BlankCells(20) + "J b5 r5"},
         // The joker itself is the run's last tile: it is never the end tile taken with the 6.
         {"the joker's own cell", {{0, 4, "b4 b5 b6 J"}, {0, 0, nullptr}, {0, 0, nullptr}}, "b7 b6", 0,
          "0: . . . b4 b5 b6 J"},
         // ... so the swap goes on to the next group, the set of 6s.
         {"the joker's own cell, then a set", {{0, 4, "b4 b5 b6 J"}, {5, 20, "b6 g6 o6 r6"}, {0, 0, nullptr}},
-         "b7 b6", 1, "0: . . . b4 b5 b6 b7 / 5: " + Dots(19) + "b6 g6 o6 / 6: " + Dots(20) + "J b6 r6"},
+         "b7 b6", 1, "0: . . . b4 b5 b6 b7 / 5: " + BlankCells(19) + "b6 g6 o6 / 6: " + BlankCells(20) + "J b6 r6"},
     };
     for (const SwapCaseRow &c : cases) {
         NewFixture();
@@ -184,8 +184,8 @@ TEST_F(RackGroups, JokerSwapWithoutRoomForTheRunTakesOnlyItsFirstTile)
     BlockRowsBelow();
     LayRack("g9 b9");
     EXPECT_EQ(JokerSwap(), 1);
-    EXPECT_EQ(TableRow(0), Dots(11) + "b12 b13 b1");  // the valid 12-13-1 stays where it was
-    EXPECT_EQ(TableRow(1), Dots(8) + "b9 J b11 . . . b9 g9 r9");
+    EXPECT_EQ(TableRow(0), BlankCells(11) + "b12 b13 b1");  // the valid 12-13-1 stays where it was
+    EXPECT_EQ(TableRow(1), BlankCells(8) + "b9 J b11 . . . b9 g9 r9");
     EXPECT_EQ(TableAllValid(), 1);
 }
 
@@ -219,7 +219,7 @@ TEST_F(RackGroups, LayPairWithTakenTilePutsTheTileInFrontOrBehind)
 
     SetCandidate("g7", "o7");
     EXPECT_EQ(LayPairWithTakenTile(Tile("b7"), 1, 1, CellOf(0, 2)), 1);
-    EXPECT_EQ(TableRow(6), Dots(20) + "b7 g7 o7");
+    EXPECT_EQ(TableRow(6), BlankCells(20) + "b7 g7 o7");
     EXPECT_EQ(MarkRow(6), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 1 1");
     EXPECT_EQ(RackText(), "");
 }
