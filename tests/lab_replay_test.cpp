@@ -130,3 +130,62 @@ TEST(LabTurn, BadArgumentsAndUnreadableFilesExitWithTwo)
     Lab("dump /nonexistent/in.nub", &status);
     EXPECT_EQ(status, 2);
 }
+
+// The centre of table cell (row, column) and of the first shelf's rack cell `position`, small layout.
+static std::string TablePoint(int row, int column)
+{
+    return std::to_string(6 + 32 * (column - 1) + 15) + ":" + std::to_string(5 + 39 * row + 19);
+}
+
+static std::string RackPoint(int position) { return std::to_string(15 + 32 * (position - 1) + 15) + ":373"; }
+
+struct InputCase {
+    const char *name, *rack, *steps;
+    const char *row0, *shelf;  // expected starts of the dump's "row 0" and "rack shown" lines
+};
+
+TEST(LabInput, PlaysTheStepsThroughTheMessageLoop)
+{
+    const std::string dragOnRunEnd = "drag:" + RackPoint(1) + ":" + TablePoint(0, 4);
+    const std::string refusedDrop = "drag:" + RackPoint(2) + ":" + TablePoint(0, 4);
+    const std::string autoPlace = "double:" + RackPoint(1);
+    const std::string ctrlRow = "click:" + RackPoint(1) + ":ctrl click:" + RackPoint(10);
+    const InputCase cases[] = {
+        {"a rack tile dragged onto the end of a run", "b4 g9 r2", dragOnRunEnd.c_str(), "row 0 1 2 3 4 72",
+         "rack shown 73 23 44 73"},
+        {"a drop that makes no group is refused", "b4 g9 r2", refusedDrop.c_str(), "row 0 1 2 3 72",
+         "rack shown 4 23 44 73"},
+        {"a double click places the tile at its home", "b7 g9 r2", autoPlace.c_str(),
+         "row 0 1 2 3 72 72 72 7 72", "rack shown 73 23 44 73"},
+        {"a Ctrl row moves along the rack", "b5 b6 b7 g9", ctrlRow.c_str(), "row 0 1 2 3 72 72",
+         "rack shown 73 73 73 23 73 73 73 73 73 5 6 7 73"},
+    };
+    for (const InputCase &c : cases) {
+        fs::path in = TempFile("input.nub"), out = TempFile("input-out.nub");
+        fs::remove(out);
+        SavePosition(in, c.rack, 1);
+        int status;
+        std::string answer = Lab("input " + in.string() + " " + out.string() + " 3 small " + c.steps, &status);
+        EXPECT_EQ(status, 0) << c.name;
+        EXPECT_EQ(answer, "selection 0 state 1\n") << c.name;
+        std::string dump = Lab("dump " + out.string(), &status);
+        EXPECT_NE(dump.find(c.row0), std::string::npos) << c.name << "\n" << dump.substr(0, 200);
+        EXPECT_NE(dump.find(c.shelf), std::string::npos) << c.name << "\n" << dump.substr(dump.find("rack shown"), 120);
+    }
+}
+
+TEST(LabInput, TheSameStepsGiveTheSameBytesAndBadStepsAreRefused)
+{
+    fs::path in = TempFile("again.nub"), a = TempFile("again-a.nub"), b = TempFile("again-b.nub");
+    SavePosition(in, "b4 b5 g9 r2 J", 1);
+    std::string steps = " 5 large double:30:470 command:20 right:60:470 command:21";
+    int status;
+    Lab("input " + in.string() + " " + a.string() + steps, &status);
+    Lab("input " + in.string() + " " + b.string() + steps, &status);
+    EXPECT_EQ(Bytes(a), Bytes(b));
+    EXPECT_FALSE(Bytes(a).empty());
+    Lab("input " + in.string() + " " + a.string() + " 5 small hop:1:2", &status);
+    EXPECT_EQ(status, 2);
+    Lab("input " + in.string() + " " + a.string() + " 5 medium click:1:2", &status);
+    EXPECT_EQ(status, 2);
+}

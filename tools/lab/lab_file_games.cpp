@@ -21,7 +21,7 @@
 enum { REASON_SIZE = 300 };
 
 // A fresh program as start-up leaves it, in the given layout.
-static void StartHeadless(int large)
+void StartLabProgram(int large)
 {
     HeadlessReset();
     ResetGameTables();
@@ -88,7 +88,7 @@ int LabTurn(int argc, char **argv)
     if (argc != 3) return BadArguments("turn needs IN OUT SEED");
     if (!ReadNumber(argv[2], 0, 0xFFFFFFFFll, &seed)) return BadArguments("SEED '%s' is not a number", argv[2]);
     if (!FitsFileName(argv[1])) return BadArguments("the path '%s' is too long", argv[1]);
-    StartHeadless(0);
+    StartLabProgram(0);
     int verdict = OpenLabGame(argv[0]);
     if (verdict != FILE_ACCEPTED) return verdict == FILE_REFUSED ? 0 : 2;
 
@@ -116,7 +116,7 @@ static void PrintCells(const char *word, const int *cells, int count)
 int LabDump(int argc, char **argv)
 {
     if (argc != 1) return BadArguments("dump needs FILE");
-    StartHeadless(0);
+    StartLabProgram(0);
     int verdict = OpenLabGame(argv[0]);
     if (verdict != FILE_ACCEPTED) return verdict == FILE_REFUSED ? 0 : 2;
 
