@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+
 #include <string>
 
 class RackGroups : public ::testing::Test {
@@ -253,3 +255,106 @@ TEST_F(RackGroups, LayPairWithTakenTileBehindJoinsOnlyTheRunThatContinuesIt)
     }
 }
 
+struct TakenTileCase {
+    const char *what;
+    Layout group;
+    const char *pair;
+    int wrap;
+    int played;
+    std::string table;
+};
+
+TEST_F(RackGroups, RunPairFromTableLiftsTheTileBeforeOrAfterThePair)
+{
+    const TakenTileCase cases[] = {
+        {"the 4 lifted for 5-6 goes in front", {4, 1, "o1 o2 o3 o4"}, "o5 o6", 0, 1, "4: o1 o2 o3 o4 o5 o6"},
+        {"12-13 takes the 1 with the rule", {0, 1, "b1 b2 b3 b4"}, "b12 b13", 1, 1,
+         "0: . b2 b3 b4 " + BlankCells(7) + "b12 b13 b1"},
+        {"12-13 wants only the 11 without it", {0, 1, "b1 b2 b3 b4"}, "b12 b13", 0, 0, "0: b1 b2 b3 b4"},
+        {"1-2 can only take the 3", {0, 3, "b3 b4 b5 b6"}, "b1 b2", 0, 1, "0: b1 b2 b3 b4 b5 b6"},
+        // The 6 lifted from 6..13-1 would close the gap after 1-2-3 into 1..13-1: the new run goes to
+        // the colour's second row instead.
+        {"a join that would run past the 13", {6, 1, "r1 r2 r3 . . r6 r7 r8 r9 r10 r11 r12 r13 r1"}, "r4 r5", 1, 1,
+         "6: r1 r2 r3 . . . r7 r8 r9 r10 r11 r12 r13 r1 / 7: . . . r4 r5 r6"},
+    };
+    for (const TakenTileCase &c : cases) {
+        NewFixture();
+        WrapAllowed = c.wrap;
+        LayRow(c.group.row, c.group.column, c.group.tiles);
+        LayRack(c.pair);
+        char x[4], y[4];
+        sscanf(c.pair, "%3s %3s", x, y);
+        SetCandidate(x, y);
+        EXPECT_EQ(RunPairFromTable(), c.played) << c.what;
+        EXPECT_EQ(TableText(), c.table) << c.what;
+        EXPECT_EQ(RackText(), c.played ? "" : c.pair) << c.what;
+        EXPECT_EQ(TableAllValid(), 1) << c.what;
+    }
+}
+
+TEST_F(RackGroups, SetPairFromTableTakesAMissingColourAndItsMark)
+{
+    LayRow(6, 20, "b7 g7 o7 r7", 1);  // laid this turn: the taken 7 keeps the mark 1
+    LayRack("g7 o7");
+    SetCandidate("g7", "o7");
+    EXPECT_EQ(SetPairFromTable(), 1);
+    EXPECT_EQ(TableText(), "6: " + BlankCells(20) + "g7 o7 r7 / 7: " + BlankCells(20) + "b7 g7 o7");
+    EXPECT_EQ(PlayMarks[CellOf(7, 21)], 1);
+    EXPECT_EQ(RackText(), "");
+}
+
+TEST_F(RackGroups, GapFromTablePutsTheTakenTileBetween)
+{
+    LayRow(6, 6, "r6 r7 r8 r9");
+    LayRack("r5 r7");
+    SetCandidate("r5", "r7");
+    EXPECT_EQ(GapFromTable(), 1);
+    EXPECT_EQ(TableText(), "6: " + BlankCells(6) + "r7 r8 r9 / 7: " + BlankCells(4) + "r5 r6 r7");
+    EXPECT_EQ(MarkRow(7), "0 0 0 0 1 0 1");
+    EXPECT_EQ(RackText(), "");
+}
+
+struct LevelCase {
+    int level, isComputer, played;
+};
+
+TEST_F(RackGroups, ARunTileInsideASetOfThreeIsFreedOnlyWhereTheLevelAllowsIt)
+{
+    const LevelCase cases[] = {
+        {LEVEL_BEGINNER, 1, 0}, {LEVEL_BEGINNER, 0, 1}, {LEVEL_NORMAL, 1, 0}, {LEVEL_NORMAL, 0, 0},
+        {LEVEL_EXPERT, 1, 1},   {LEVEL_EXPERT, 0, 1},
+    };
+    for (const LevelCase &c : cases) {
+        NewFixture();
+        Settings.Level = c.level;
+        CurrentIsComputer = c.isComputer;
+        LayRow(2, 4, "g4 g5 g6 g7");
+        LayRow(3, 21, "b4 o4 r4");  // the orange 4 only here; the set can do with the green 4
+        LayRack("o5 o6");
+        SetCandidate("o5", "o6");
+        std::string before = TableText();
+        EXPECT_EQ(RunPairFromTable(), c.played) << c.level << " " << c.isComputer;
+        if (c.played) {
+            EXPECT_EQ(TableText(), "2: . . . . g5 g6 g7 / 4: . . . o4 o5 o6 " + BlankCells(14) + "g4 b4 r4");
+            EXPECT_EQ(RackText(), "");
+        } else {
+            EXPECT_EQ(TableText(), before);
+            EXPECT_EQ(RackText(), "o5 o6");
+        }
+        EXPECT_EQ(TableAllValid(), 1);
+    }
+}
+
+TEST_F(RackGroups, ThePairSurvivesATakeThatReHomesStrandedTiles)
+{
+    // The 7 ends a run of three: the 5 and 6 join 2-3-4 before it is handed over, and the pair in
+    // Scratch slots 0 and 1 is still the one laid with it.
+    LayRow(2, 5, "g5 g6 g7");
+    LayRow(3, 2, "g2 g3 g4");
+    LayRack("g8 g9");
+    SetCandidate("g8", "g9");
+    EXPECT_EQ(RunPairFromTable(), 1);
+    EXPECT_EQ(TableText(), "2: " + BlankCells(6) + "g7 g8 g9 / 3: . g2 g3 g4 g5 g6");
+    EXPECT_EQ(RackText(), "");
+    EXPECT_EQ(FatalExit, 0);
+}
