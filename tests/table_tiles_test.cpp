@@ -1,5 +1,6 @@
 // table_tiles_test.cpp — single tiles taken out of table groups, stranded neighbours re-homed.
 #include "board_fixture.h"
+#include "computer/planner.h"
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
@@ -314,4 +315,21 @@ TEST(TakeTableTile, StrandedTilesCloseTheGapToANeighbouringRunInTheSameRow)
         EXPECT_EQ(TableRow(0), c.after) << c.name;
         ExpectHandedOver(before, t);
     }
+}
+
+TEST(TakeTableTile, APlanThatFindsNoRoomAnywhereEndsTheGameWithoutLosingATile)
+{
+    NewFixture();
+    // Groups of three with one empty cell between them in every row: no new group fits anywhere.
+    LayRow(0, 1, "b1 b2 b3 . g9 o9 r9 . b4 b5 b6 . g6 o6 r6 . g10 o10 r10 . g11 o11 r11");
+    for (int row = 1; row < 8; row++)
+        LayRow(row, 1, "g4 o4 r4 . g5 o5 r5 . g7 o7 r7 . g8 o8 r8 . g12 o12 r12 . g13 o13 r13");
+    int before = CountAllTiles();
+    std::string groups = TableGroups();
+    Taken t = Take("b5");
+    EXPECT_EQ(t.code, 0);
+    EXPECT_EQ(FatalExit, EXIT_NO_ROOM);
+    EXPECT_EQ(CountAllTiles(), before);
+    EXPECT_EQ(TableGroups(), groups);
+    FatalExit = 0;
 }
