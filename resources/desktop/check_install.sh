@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs the build into a scratch prefix and checks every desktop file is in place and valid.
+set -eu
+build=$1
+app=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail=0
+need() { [ -e "$prefix/$1" ] || { echo "missing: $1"; fail=1; }; }
+need bin/nubo
+need share/applications/$app.desktop
+need share/metainfo/$app.metainfo.xml
+need share/mime/packages/$app.xml
+for size in 16 32 48 64 128 256; do need share/icons/hicolor/${size}x${size}/apps/$app.png; done
+
+grep -q '^Exec=nubo %f$' "$prefix/share/applications/$app.desktop" || { echo "Exec does not take a file"; fail=1; }
+grep -q '<glob pattern="\*.nub"/>' "$prefix/share/mime/packages/$app.xml" || { echo "no .nub glob"; fail=1; }
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/$app.desktop" || fail=1
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app.metainfo.xml" >/dev/null || {
+    appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"; fail=1; }
+fi
+if command -v xmllint >/dev/null; then
+  xmllint --noout "$prefix/share/mime/packages/$app.xml" || fail=1
+fi
+exit $fail
