@@ -111,6 +111,8 @@ MainFrame *frame;
 BoardWidget *board;
 Rect placed;        // the outer rectangle the game last asked for
 bool hasPlaced;
+bool showPending;   // opened, to be shown maximised with its first size
+int toldFrameHeight = -1, toldDecorationWidth;
 
 // Width and height that the window manager's decoration adds around the window.
 QSize Decoration()
@@ -121,16 +123,12 @@ QSize Decoration()
 
 int MenuHeight() { return Frame()->menuBar()->sizeHint().height(); }
 
-// A new client size keeps what the buffer held and asks the game to paint the whole window.
+// A new client size starts cleared, and the game is asked to paint the whole window.
 void ResizeBuffer(int width, int height)
 {
     QSize size(width > 0 ? width : 1, height > 0 ? height : 1);
     if (board->buffer.size() == size) return;
-    QImage next(size, QImage::Format_RGB32);
-    next.fill(GameColour(COLOUR_WINDOW));
-    QPainter(&next).drawImage(0, 0, board->buffer);
-    board->buffer = next;
-    board->update();
+    board->buffer = QImage(size, QImage::Format_RGB32);
     QtPlatform.Invalidate(nullptr);
 }
 
@@ -200,12 +198,13 @@ QImage *BoardBuffer()
 QMainWindow *QtMainWindow() { return frame; }
 const QImage *QtBackBuffer() { return frame ? &board->buffer : nullptr; }
 
-// The window opens maximised; the MSG_SIZE of that state follows in the queue.
+// The window opens maximised once it has its first size; the MSG_SIZE of that state follows.
 void QtOpenWindow(const char *title, int width, int height)
 {
     Frame()->setWindowTitle(QString::fromUtf8(title ? title : ""));
+    showPending = !frame->isVisible();
     QtPlatform.PlaceWindow(frame->x(), frame->y(), width, height);
-    frame->showMaximized();
+    if (!showPending) frame->showMaximized();
 }
 
 int QtScreenWidth()
@@ -214,7 +213,14 @@ int QtScreenWidth()
     return screen ? screen->geometry().width() : 0;
 }
 
-int QtFrameHeight() { return MenuHeight() + Decoration().height(); }
+// What the game is told is also what its outer sizes are taken to contain, so the client area is
+// always the size of its layout even when the decoration becomes known only after the window shows.
+int QtFrameHeight()
+{
+    toldFrameHeight = MenuHeight() + Decoration().height();
+    toldDecorationWidth = Decoration().width();
+    return toldFrameHeight;
+}
 
 // The back buffer takes the client part of the asked size at once. The window itself follows unless
 // a window manager keeps it maximised: then that manager owns its size, and the client area beyond
@@ -224,11 +230,17 @@ void QtPlaceWindow(int x, int y, int width, int height)
     Frame();
     placed = Rect{x, y, x + width, y + height};
     hasPlaced = true;
-    QSize decoration = Decoration();
-    ResizeBuffer(width - decoration.width(), height - QtFrameHeight());
-    if (frame->isMaximized() && !decoration.isNull()) return;
+    int frameHeight = toldFrameHeight >= 0 ? toldFrameHeight : MenuHeight() + Decoration().height();
+    int decorationWidth = toldFrameHeight >= 0 ? toldDecorationWidth : Decoration().width();
+    QSize client(width - decorationWidth, height - frameHeight);
+    ResizeBuffer(client.width(), client.height());
+    if (frame->isMaximized() && !Decoration().isNull()) return;
     frame->move(x, y);
-    frame->resize(width - decoration.width(), height - decoration.height());
+    frame->resize(client.width(), client.height() + MenuHeight());
+    if (showPending) {
+        showPending = false;
+        frame->showMaximized();
+    }
 }
 
 void QtWindowArea(Rect *outer)
@@ -241,9 +253,15 @@ void QtWindowArea(Rect *outer)
     *outer = Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-// One paint request waits at most: the game paints the whole window for it.
-void QtInvalidate(const Rect *)
+// The area is cleared to the window colour at once; one paint request waits at most, and the game
+// paints the whole window for it.
+void QtInvalidate(const Rect *area)
 {
+    QImage &buffer = *BoardBuffer();
+    QRect cleared = area ? QRect(area->left, area->top, area->right - area->left, area->bottom - area->top)
+                         : buffer.rect();
+    QPainter(&buffer).fillRect(cleared, GameColour(COLOUR_WINDOW));
+    board->update(cleared);
     if (!IsQueued(MSG_PAINT)) EnqueueKind(MSG_PAINT, 0, 0);
 }
 
