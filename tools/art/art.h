@@ -68,7 +68,8 @@ QImage ComposeBackground(const QImage &sheet, const SheetPlan &plan, bool plain)
 
 // Sheet 100..105.
 QImage MakeSheet(int sheet);
-QImage MakeThumbnails();
+// The six landscapes small, from the large sheets 103, 104, 105.
+QImage MakeThumbnails(const QImage largeSheets[3]);
 QImage MakeAboutPicture();
 // Cursor 61..64 and its hot spot.
 QImage MakeCursor(int cursor, QPoint *hotSpot);

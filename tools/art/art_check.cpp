@@ -187,12 +187,7 @@ int CheckRegeneration()
             faults += Fault(first[i].name + " differs between two runs");
     QString dir = QDir::temp().filePath("nubo-art-check");
     QDir(dir).removeRecursively();
-    for (const ArtFile &f : first) {
-        QString path = dir + "/" + f.name;
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(f.bytes) != f.bytes.size()) faults += Fault("cannot write " + path);
-    }
+    faults += WriteArtFolder(dir, first);
     faults += CheckArtFolder(dir);
     QDir(dir).removeRecursively();
     return faults;

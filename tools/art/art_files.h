@@ -14,6 +14,9 @@ struct ArtFile {
 
 // Every file of resources/, made anew.
 std::vector<ArtFile> MakeAllFiles();
+// Writes the files into folder `dir` (made when missing); returns the number that failed.
+int WriteArtFolder(const QString &dir, const std::vector<ArtFile> &files);
+int WriteArtFolder(const QString &dir);
 // Checks the set in folder `dir`; prints each fault and returns the number found.
 int CheckArtFolder(const QString &dir);
 // Checks that two runs of the generator give identical files; returns the number of differences.

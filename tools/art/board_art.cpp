@@ -93,9 +93,10 @@ void PaintRack(QPainter &painter, const SheetPlan &plan)
 {
     QPoint toSheet = plan.rackSheet - plan.rackSlot.topLeft();
     QRect frame(plan.rackSheet, plan.rackSlot.size());
+    QImage wood(frame.size(), QImage::Format_RGB32);
     for (int y = 0; y < frame.height(); y++)
-        for (int x = 0; x < frame.width(); x++)
-            painter.fillRect(QRect(frame.left() + x, frame.top() + y, 1, 1), WoodColour(x, y));
+        for (int x = 0; x < frame.width(); x++) wood.setPixel(x, y, WoodColour(x, y).rgb());
+    painter.drawImage(frame.topLeft(), wood);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     // A bevelled frame edge.

@@ -25,7 +25,7 @@ QImage ComposeBackground(const QImage &sheet, const SheetPlan &plan, bool plain)
 
 enum { THUMB_W = 141, THUMB_H = 362, THUMB_PICTURE_H = 84, THUMB_STRIP_H = 35 };
 
-QImage MakeThumbnails()
+QImage MakeThumbnails(const QImage largeSheets[3])
 {
     QImage image(THUMB_W, THUMB_H, QImage::Format_RGB32);
     image.fill(QColor(236, 233, 226));
@@ -34,8 +34,7 @@ QImage MakeThumbnails()
     int y = 0;
     for (int landscape = 1; landscape <= 6; landscape++) {
         bool plain = landscape % 2 == 0;
-        QImage sheet = MakeSheet(103 + (landscape - 1) / 2);
-        QImage board = ComposeBackground(sheet, plan, plain);
+        QImage board = ComposeBackground(largeSheets[(landscape - 1) / 2], plan, plain);
         // Every thumbnail at the same scale; the plain ones show the top rows of their table.
         QImage small = board.scaled(THUMB_W, THUMB_PICTURE_H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         int height = plain ? THUMB_STRIP_H : THUMB_PICTURE_H;

@@ -61,59 +61,86 @@ static void PaintGlow(QPainter &painter, QPointF centre, double radius, const QC
     painter.drawEllipse(centre, radius, radius);
 }
 
+// A mountain skyline: sharp ridged noise, peaks reaching `amplitude` above base (fractions of the
+// area's height), closed down to `floor`.
+static QPainterPath Mountains(const QRectF &a, double base, double amplitude, double scale, int seed, double floor)
+{
+    QPainterPath path;
+    path.moveTo(a.left(), a.top() + a.height() * floor);
+    for (int i = 0; i <= 400; i++) {
+        double u = i / 400.0;
+        double ridge = 0.62 * (1 - std::fabs(2 * Noise1(u * scale, seed) - 1)) +
+                       0.28 * (1 - std::fabs(2 * Noise1(u * scale * 3.1, seed + 1) - 1)) + 0.10 * Noise1(u * scale * 11, seed + 2);
+        path.lineTo(a.left() + u * a.width(), a.top() + a.height() * (base - amplitude * ridge));
+    }
+    path.lineTo(a.right(), a.top() + a.height() * floor);
+    path.closeSubpath();
+    return path;
+}
+
 // Mountain lake at dawn: peach sky, violet ranges with snow, a still lake mirroring them, pines.
 static void PaintLake(QPainter &painter, const QRectF &a)
 {
     double W = a.width(), H = a.height();
-    PaintSky(painter, a, QColor(52, 78, 140), QColor(236, 160, 128), QColor(252, 214, 160), 0.62);
-    PaintGlow(painter, QPointF(a.left() + W * 0.64, a.top() + H * 0.50), H * 0.55, QColor(255, 236, 180), 190);
-    painter.setBrush(QColor(255, 246, 214));
-    painter.drawEllipse(QPointF(a.left() + W * 0.64, a.top() + H * 0.53), H * 0.07, H * 0.07);
-    double shore = 0.62;
-    QRectF land(a.left(), a.top(), W, H * shore);
-    struct Range { double base, amp, wave; int seed; QColor colour; };
-    const Range ranges[3] = {
-        {0.34, 0.18, 0.22, 11, QColor(150, 128, 170)},
-        {0.46, 0.12, 0.16, 23, QColor(98, 88, 132)},
-        {0.56, 0.05, 0.10, 37, QColor(44, 70, 62)},
-    };
-    for (const Range &r : ranges) {
-        QPainterPath ridge = Ridge(land, r.base, r.amp, r.wave, r.seed, 4);
-        painter.fillPath(ridge, r.colour);
-        if (r.seed == 11) {
-            // Snow on the highest range: the ridge shifted down, kept only near the peaks.
-            painter.save();
-            painter.setClipPath(ridge);
-            QPainterPath lower = Ridge(land, r.base + 0.07, r.amp, r.wave, r.seed, 4);
-            painter.fillPath(ridge.subtracted(lower), QColor(250, 240, 246));
-            painter.restore();
+    const double shore = 0.60;
+    PaintSky(painter, a, QColor(40, 66, 128), QColor(232, 160, 132), QColor(252, 222, 172), shore);
+    QPointF sun(a.left() + W * 0.63, a.top() + H * 0.40);
+    PaintGlow(painter, sun, H * 0.60, QColor(255, 230, 170), 200);
+    painter.setBrush(QColor(255, 248, 222));
+    painter.drawEllipse(sun, H * 0.055, H * 0.055);
+    // Land and its mirror image in the lake share one painting routine.
+    auto land = [&](QPainter &p) {
+        QPainterPath far = Mountains(a, 0.42, 0.30, 3.2, 11, shore);
+        QLinearGradient farShade(0, a.top() + H * 0.12, 0, a.top() + H * shore);
+        farShade.setColorAt(0, QColor(128, 116, 168));
+        farShade.setColorAt(1, QColor(168, 140, 170));
+        p.fillPath(far, farShade);
+        // Snow on the peaks: the range above a wavering snow line.
+        QPainterPath line;
+        line.moveTo(a.left(), a.top());
+        for (int i = 0; i <= 100; i++)
+            line.lineTo(a.left() + W * i / 100.0, a.top() + H * (0.19 + 0.025 * Noise1(i * 0.4, 14) + 0.03 * Noise1(i * 2.7, 15)));
+        line.lineTo(a.right(), a.top());
+        line.closeSubpath();
+        p.fillPath(far.intersected(line), QColor(252, 244, 248));
+        QPainterPath mid = Mountains(a, 0.50, 0.16, 4.5, 23, shore);
+        p.fillPath(mid, QColor(104, 94, 140));
+        QPainterPath forest = Mountains(a, 0.575, 0.05, 9.0, 37, shore + 0.005);
+        p.fillPath(forest, QColor(38, 62, 60));
+        for (int i = 0; i < 70; i++) {
+            double u = i / 70.0 + 0.006 * Noise1(i, 38);
+            double h = H * (0.05 + 0.05 * Noise1(i * 1.7, 39));
+            PaintPine(p, a.left() + W * u, a.top() + H * (shore + 0.004), h, QColor(30, 52, 50));
         }
-    }
-    // The lake: a mirrored, paler copy of the land above it, then the water's sheen.
+    };
+    land(painter);
     QRectF lake(a.left(), a.top() + H * shore, W, H * (1 - shore));
     QLinearGradient water(lake.topLeft(), lake.bottomLeft());
-    water.setColorAt(0, QColor(240, 190, 150));
-    water.setColorAt(0.5, QColor(120, 120, 160));
-    water.setColorAt(1, QColor(40, 60, 100));
+    water.setColorAt(0, QColor(236, 184, 150));
+    water.setColorAt(0.45, QColor(126, 116, 156));
+    water.setColorAt(1, QColor(44, 62, 104));
     painter.fillRect(lake, water);
     painter.save();
     painter.setClipRect(lake);
     painter.translate(0, 2 * (a.top() + H * shore));
     painter.scale(1, -1);
-    painter.setOpacity(0.45);
-    for (const Range &r : ranges) painter.fillPath(Ridge(land, r.base, r.amp, r.wave, r.seed, 4), r.colour);
+    painter.setOpacity(0.55);
+    land(painter);
     painter.restore();
-    painter.setPen(QPen(QColor(255, 240, 220, 90), 1));
-    for (int i = 0; i < 40; i++) {
-        double y = lake.top() + lake.height() * (0.05 + 0.9 * Noise1(i * 3.7, 5));
-        double x = a.left() + W * Noise1(i * 1.9, 6), len = W * (0.03 + 0.08 * Noise1(i * 2.3, 7));
+    // Ripples and the sun's path on the water.
+    for (int i = 0; i < 90; i++) {
+        double v = Noise1(i * 3.7, 5);
+        double y = lake.top() + lake.height() * (0.04 + 0.94 * v * v);
+        double near = Noise1(i * 1.9, 6);
+        double x = a.left() + W * (i % 3 == 0 ? 0.58 + 0.10 * near : near), len = W * (0.015 + 0.06 * Noise1(i * 2.3, 7)) * (0.5 + v);
+        painter.setPen(QPen(QColor(255, 236, 210, i % 3 == 0 ? 150 : 70), 1));
         painter.drawLine(QPointF(x, y), QPointF(x + len, y));
     }
-    // Pines on the near shores.
-    for (int i = 0; i < 14; i++) {
-        double u = i < 7 ? 0.01 + i * 0.028 : 0.80 + (i - 7) * 0.03;
-        double h = H * (0.22 + 0.12 * Noise1(i * 2.1, 8));
-        PaintPine(painter, a.left() + W * u, a.top() + H * (shore + 0.02), h, QColor(26, 52, 40));
+    // Tall pines on the near shores, left and right.
+    const double spots[9] = {0.015, 0.05, 0.085, 0.13, 0.84, 0.885, 0.92, 0.955, 0.99};
+    for (int i = 0; i < 9; i++) {
+        double h = H * (0.30 + 0.16 * Noise1(i * 2.1, 8));
+        PaintPine(painter, a.left() + W * spots[i], a.top() + H * (0.96 + 0.03 * Noise1(i, 9)), h, QColor(20, 40, 34));
     }
 }
 

@@ -102,9 +102,8 @@ QSize NarrowButtonSize(const SheetPlan &p) { return p.checkSlot.size(); }
 
 bool SpriteAt(const SheetPlan &p, int sprite, QPoint *at)
 {
-    const int SELECTED = 94;
-    bool selected = sprite > SELECTED && sprite < 164;
-    int code = selected ? sprite - SELECTED : sprite;
+    bool selected = sprite > SELECTED_OFFSET && sprite < JOKER + SELECTED_OFFSET;
+    int code = selected ? sprite - SELECTED_OFFSET : sprite;
     if (code >= 1 && code <= 55 && code % 14 != 0) {
         *at = TileSprite(p, code / 14, code % 14, selected);
         return true;
@@ -119,8 +118,8 @@ bool SpriteAt(const SheetPlan &p, int sprite, QPoint *at)
     }
     struct Fixed { int sprite; QPoint at; };
     const Fixed fixed[] = {
-        {70, p.joker},          {72, QPoint(5, p.stripCellY)}, {73, p.emptyRack},          {91, p.drawHand},
-        {92, p.monitor},        {93, p.drawTake},              {164, p.selectedJoker},     {179, p.rackSheet},
+        {JOKER, p.joker},       {EMPTY_TABLE, QPoint(5, p.stripCellY)}, {EMPTY_RACK, p.emptyRack},          {91, p.drawHand},
+        {92, p.monitor},        {93, p.drawTake},              {JOKER + SELECTED_OFFSET, p.selectedJoker},     {179, p.rackSheet},
         {184, p.sortNumber},    {185, p.sortColour},           {186, p.check},             {187, p.played},
         {188, p.sortNumberDown}, {189, p.sortColourDown},      {190, p.checkDown},         {191, p.playedDown},
         {193, p.broomDown},

@@ -4,6 +4,8 @@
 // it can paint each picture in its place and compose a board to check the two agree.
 #pragma once
 
+#include "model/game_state.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -42,7 +44,8 @@ struct SheetPlan {
 
 const SheetPlan &Plan(int layout);
 
-enum { TABLE_ROWS = 8, TABLE_COLUMNS = 24, RACK_SHELVES = 4, RACK_PLACES = 20, HOURGLASS_FRAMES = 16 };
+// Table rows and columns as the game counts them (TABLE_ROWS, TABLE_COLUMNS).
+enum { RACK_SHELVES = 4, RACK_PLACES = 20, HOURGLASS_FRAMES = 16 };
 enum { HOURGLASS_STEP = 30, SCREEN_STEP = 30 };
 
 // Board rectangles of a table cell (row and column from 0) and of a rack cell (shelf and place from 0).
