@@ -1,6 +1,9 @@
 // sound_test.cpp — a sound's length comes from its own wave header, whatever else the file holds.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QFile>
+
 #include <string.h>
 
 #include <string>
@@ -85,6 +88,40 @@ TEST(WaveLength, AHugeChunkSizeEndsTheSearchInsteadOfReadingPastTheEnd)
     std::string chunk = "junk";
     Put32(&chunk, 0xFFFFFFF0ul);
     EXPECT_EQ(Length(Wave(chunk + Format(1, 2000, 1, 8))), -1);
+}
+
+}  // namespace
+
+namespace {
+
+long ResourceLength(int sound)
+{
+    QFile file(QString(":/sound%1.wav").arg(sound));
+    if (!file.open(QIODevice::ReadOnly)) return -2;
+    QByteArray wave = file.readAll();
+    return WaveLengthMs((const unsigned char *)wave.constData(), wave.size());
+}
+
+TEST(Sounds, EachSoundLastsItsAppointedTime)
+{
+    const struct { int sound; long ms; } lengths[] = {
+        {500, 70}, {501, 30}, {502, 1450}, {503, 2010}, {504, 3580}, {505, 530}, {506, 2110}, {507, 270},
+    };
+    for (const auto &l : lengths) {
+        long ms = ResourceLength(l.sound);
+        EXPECT_GE(ms, l.ms - 5) << "sound " << l.sound;
+        EXPECT_LE(ms, l.ms + 5) << "sound " << l.sound;
+    }
+}
+
+// With or without an audio device, playing returns only once the sound's own length has passed.
+TEST(Sounds, PlayingWaitsAtLeastTheSoundsLength)
+{
+    for (int sound : {500, 501, 507}) {
+        unsigned start = Sys->Milliseconds();
+        Sys->PlayWave(sound);
+        EXPECT_GE((long)(Sys->Milliseconds() - start), ResourceLength(sound) - 1) << "sound " << sound;
+    }
 }
 
 }  // namespace
