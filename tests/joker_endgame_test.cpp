@@ -96,3 +96,14 @@ TEST(JokerEndgame, ARunOfFiveWithBothJokers)
             EXPECT_EQ(PlayMarks[cell], 1);  // taken back from this turn's laying, it keeps the mark
         }
 }
+
+TEST(JokerTrio, ARunLedByTheJokerGetsAColumnOfItsOwn)
+{
+    Rack("g13 J");
+    LayRow(2, 9, "g9 g10 g11");  // right where a joker standing for the 11 would be placed
+    LayRow(6, 1, "b12 g12 o12 r12");
+    EXPECT_EQ(JokerTrio(Tile("g13")), 1);
+    std::string groups = TableGroups();
+    EXPECT_EQ(groups.find("g11 J"), std::string::npos) << groups;
+    EXPECT_NE(groups.find("J g12 g13"), std::string::npos) << groups;
+}

@@ -53,3 +53,20 @@ TEST(BridgeRunEnd, HelpAtBeginnerLevelBridgesAComputerSeatDoesNot)
     CurrentIsComputer = 0;
     EXPECT_EQ(BridgeRunEnd(SHOWN_RACK, RunStart, RunEnd), 1);
 }
+
+TEST(BridgeRunEnd, ABridgeToTheClosingOneNeverJoinsTheNextColoursRun)
+{
+    NewFixture();
+    Settings.Level = LEVEL_EXPERT;
+    WrapAllowed = 1;
+    CurrentIsComputer = 1;
+    LayRack("b1");
+    LayRow(0, 10, "b10 b11 b12 . . g1 g2 g3");  // g1 is the code after b13 + 1
+    LayRow(6, 1, "b13 g13 o13 r13");
+    EXPECT_EQ(BridgeRunEnd(SHOWN_RACK, 10, 12), 1);
+    std::string groups = TableGroups();
+    EXPECT_EQ(groups.find("b1 g1"), std::string::npos) << groups;
+    EXPECT_NE(groups.find("b10 b11 b12 b13 b1"), std::string::npos) << groups;
+    EXPECT_NE(groups.find("g1 g2 g3"), std::string::npos) << groups;
+    WrapAllowed = 0;
+}
