@@ -47,14 +47,6 @@ static int FromRack(int cell) { return cell > TABLE_CELLS; }
 // The mark a picked tile carries to its new table cell.
 static int CarriedMark(int cell) { return FromRack(cell) ? 1 : PlayMarks[cell]; }
 
-static int PickedRunLength(int first)
-{
-    int limit = FromRack(first) ? RACK_END - 1 : TABLE_CELLS;
-    int n = 0;
-    while (first + n <= limit && Board[first + n] < 0) n++;
-    return n;
-}
-
 // ---- Shared operations ------------------------------------------------------------------------------
 
 int DropFits(int a, int tile)

@@ -256,16 +256,6 @@ static int WaitDoubleClick(int cell)
 
 // ---- One press --------------------------------------------------------------------------------------
 
-static int PickedCount()
-{
-    int first = abs(Selection);
-    if (first == 0) return 0;
-    int limit = first > TABLE_CELLS ? RACK_END - 1 : TABLE_CELLS;
-    int n = 0;
-    while (first + n <= limit && Board[first + n] < 0) n++;
-    return n;
-}
-
 // After a press that left nothing picked, the group at the cell is the one AutoPlace tries to extend.
 static void RememberGroupAt(int cell)
 {
@@ -310,7 +300,7 @@ void HandleClick(int y, int x)
         return;
     }
     ClickAction(pressed);
-    int n = PickedCount();
+    int n = PickedRunLength(abs(Selection));
     SetCursorShape(CURSOR_HOLDING);
     if (RightHeld) {
         if (Selection != 0) AutoPlace(pressed, n);

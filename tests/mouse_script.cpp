@@ -5,10 +5,13 @@
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "shell/main_window.h"
+#include "shell/string_table.h"
 #include "turns/table_tools.h"
+#include "view/draw.h"
 #include "view/layout.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 enum { LEAD_MS = 10, HOLD_MS = 50, STEP_MS = 20, STEP_PIXELS = 4, MESSAGE_LIMIT = 100000 };
 
@@ -22,6 +25,10 @@ void NewMouseFixture()
     CurrentHasOpened = 0;
     Selection = 0;
 }
+
+int Cell(int row, int column) { return TABLE_COLUMNS * row + column; }
+
+bool StatusShows(int textId) { return strstr(StatusText, StringText(textId)) != nullptr; }
 
 Point CellCentre(int cell)
 {

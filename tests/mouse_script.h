@@ -7,6 +7,8 @@
 // NewFixture with the small layout loaded and a game under way, seat 0 (a person) on turn.
 void NewMouseFixture();
 
+int Cell(int row, int column);  // the table cell at row 0..7, column 1..23
+bool StatusShows(int textId);    // the status line shows this text
 Point CellCentre(int cell);
 // Each of these queues its messages from a moment after the current virtual time and handles every
 // message until nothing is left to come. `flags` adds MOUSE_CTRL or MOUSE_SHIFT.

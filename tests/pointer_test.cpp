@@ -8,7 +8,6 @@
 #include "model/tile_pool.h"
 #include "mouse_script.h"
 #include "platform/headless/headless.h"
-#include "shell/string_table.h"
 #include "turns/table_tools.h"
 #include "turns/turn_cycle.h"
 #include "view/draw.h"
@@ -16,13 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string.h>
-
 #include <string>
-
-static int Cell(int row, int column) { return TABLE_COLUMNS * row + column; }
-
-static bool StatusShows(int textId) { return strstr(StatusText, StringText(textId)) != nullptr; }
 
 static int TilesOnSeparators()
 {

@@ -4,8 +4,8 @@
 #include "computer/selection_drop.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
+#include "mouse_script.h"
 #include "platform/headless/headless.h"
-#include "shell/string_table.h"
 #include "turns/table_tools.h"
 #include "view/draw.h"
 #include "view/layout.h"
@@ -15,10 +15,6 @@
 #include <string.h>
 
 #include <string>
-
-static int Cell(int row, int column) { return TABLE_COLUMNS * row + column; }
-
-static bool StatusShows(int textId) { return strstr(StatusText, StringText(textId)) != nullptr; }
 
 static std::string AllRows()
 {

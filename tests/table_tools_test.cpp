@@ -3,21 +3,15 @@
 #include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "mouse_script.h"
 #include "platform/headless/headless.h"
-#include "shell/string_table.h"
 #include "turns/table_tools.h"
 #include "view/draw.h"
 #include "view/layout.h"
 
 #include <gtest/gtest.h>
 
-#include <string.h>
-
 #include <string>
-
-static int Cell(int row, int column) { return TABLE_COLUMNS * row + column; }
-
-static bool StatusShows(int textId) { return strstr(StatusText, StringText(textId)) != nullptr; }
 
 class TableToolsTest : public ::testing::Test {
 protected:

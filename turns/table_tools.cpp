@@ -29,14 +29,12 @@ static int ShelfStart(int cell) { return SHOWN_RACK + (cell - SHOWN_RACK) / RACK
 
 static int EmptyValueOf(int cell) { return cell > TABLE_CELLS ? EMPTY_RACK : EMPTY_TABLE; }
 
-// The last cell a selected row starting at `first` may reach: the table's or the rack's end.
-static int RowLimit(int first) { return first > TABLE_CELLS ? RACK_END - 1 : TABLE_CELLS; }
-
-// The number of highlighted cells in a row from `first` on.
-static int HighlightedRun(int first)
+int PickedRunLength(int first)
 {
+    if (first < 1) return 0;
+    int limit = first > TABLE_CELLS ? RACK_END - 1 : TABLE_CELLS;
     int n = 0;
-    while (first + n <= RowLimit(first) && Board[first + n] < 0) n++;
+    while (first + n <= limit && Board[first + n] < 0) n++;
     return n;
 }
 
@@ -398,7 +396,7 @@ void TidyTable()
 static void PutRowOnRack(int cell)
 {
     int first = -Selection;
-    int n = HighlightedRun(first);
+    int n = PickedRunLength(first);
     for (int k = 0; k < n; k++) {
         int target = cell + k;
         if (target > RACK_LAST || (Board[target] > 0 && Board[target] != EMPTY_RACK)) {

@@ -8,3 +8,5 @@ void SortRack(int byNumber);
 void TidyTable();
 void CancelSelection();
 void RackClick(int cell);
+// The number of picked (highlighted) cells from `first` on, within the table or within the rack.
+int PickedRunLength(int first);
