@@ -14,17 +14,6 @@ enum { J = JOKER, MAX_ENDGAME_RACK = 5 };
 
 static int Num(int code) { return TileNumber(code); }
 
-void SortTiles(int *list, int count)
-{
-    for (int i = 0; i < count; i++)
-        for (int j = i + 1; j < count; j++)
-            if (list[j] < list[i]) {
-                int t = list[i];
-                list[i] = list[j];
-                list[j] = t;
-            }
-}
-
 static int OccupiedCells()
 {
     int occupied = 0;

@@ -2,7 +2,6 @@
 #pragma once
 
 int JokerEndgame();
-void SortTiles(int *list, int count);
 int JokerTrio(int tile);
 int TwoJokerRun(int a, int b);
 int OneJokerRun(int a, int b);

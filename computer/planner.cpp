@@ -48,14 +48,7 @@ int SortedRackCopy()
     int end = SCRATCH_RACK;
     for (int cell = SHOWN_RACK; cell < RACK_END; cell++)
         if (Board[cell] != EMPTY_RACK) Scratch[end++] = Board[cell];
-    for (int i = SCRATCH_RACK; i < end; i++) {
-        int smallest = i;
-        for (int j = i + 1; j < end; j++)
-            if (Scratch[j] < Scratch[smallest]) smallest = j;
-        int code = Scratch[i];
-        Scratch[i] = Scratch[smallest];
-        Scratch[smallest] = code;
-    }
+    SortTiles(Scratch + SCRATCH_RACK, end - SCRATCH_RACK);
     return end;
 }
 

@@ -63,6 +63,17 @@ int IsSeparator(int cell) { return cell % TABLE_COLUMNS == 0; }
 
 int TileValue(int code) { return code == JOKER ? JOKER_PENALTY : TileNumber(code); }
 
+void SortTiles(int *tiles, int count)
+{
+    for (int i = 0; i < count; i++)
+        for (int j = i + 1; j < count; j++)
+            if (tiles[j] < tiles[i]) {
+                int t = tiles[i];
+                tiles[i] = tiles[j];
+                tiles[j] = t;
+            }
+}
+
 static void NameSeat(int seat, const char *name)
 {
     memcpy(PlayerNames + NAME_FIELD * seat, name, strlen(name));

@@ -124,6 +124,7 @@ int TileSetSize();                // 106 or 104
 int IsTileCode(int code);         // a number tile or the joker
 int IsSeparator(int cell);        // table cell in column 24
 int TileValue(int code);          // penalty value of a tile left in a rack
+void SortTiles(int *tiles, int count);  // ascending by code: by colour, then number, jokers last
 
 // Puts every table at its program-start value (used at start-up and by tests).
 void ResetGameTables();

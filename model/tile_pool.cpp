@@ -75,19 +75,6 @@ static void EmptyBoard()
     for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) Board[cell] = EMPTY_RACK;
 }
 
-// Selection sort, ascending; on equal codes the first found is taken.
-static void SortAscending(int *tiles, int count)
-{
-    for (int i = 0; i < count; i++) {
-        int smallest = i;
-        for (int j = i + 1; j < count; j++)
-            if (tiles[j] < tiles[smallest]) smallest = j;
-        int t = tiles[i];
-        tiles[i] = tiles[smallest];
-        tiles[smallest] = t;
-    }
-}
-
 // Seat 0's tiles go to Scratch 0..13 to be sorted; seats 1..3 keep theirs in the order dealt.
 static void DealTiles()
 {
@@ -95,7 +82,7 @@ static void DealTiles()
         Scratch[j] = DrawFromPool();
         for (int seat = 1; seat <= LastPlayer; seat++) Board[RackBase(seat) + j] = DrawFromPool();
     }
-    SortAscending(Scratch, TILES_DEALT);
+    SortTiles(Scratch, TILES_DEALT);
 }
 
 void DealNewGame()

@@ -1,21 +1,11 @@
 // joker_finish_test.cpp — laying out a short rack with its joker, and one tile with a joker.
 #include "board_fixture.h"
 #include "computer/joker_finish.h"
+#include "computer/planner.h"
 #include "model/game_state.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-// The planner's sorted copy of the rack; returns the end index it passes on.
-static int SortedRackCopy()
-{
-    int end = SCRATCH_RACK;
-    for (int cell = SHOWN_RACK; cell < RACK_END; cell++)
-        if (Board[cell] != EMPTY_RACK) Scratch[end++] = Board[cell];
-    std::sort(Scratch + SCRATCH_RACK, Scratch + end);
-    return end;
-}
 
 static int Finish(const char *rack, int wrap = 0)
 {
