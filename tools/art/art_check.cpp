@@ -297,10 +297,38 @@ static QImage ComposeBoard(const QImage &sheet, const SheetPlan &plan, int lands
     return board;
 }
 
+// The results dialog as the game paints it from the about picture: the logo, the table background,
+// then the banner of the game's outcome (row 53 lost, 89 won, 122 the plain heading) over its top.
+static QImage ComposeResults(const QImage &about, int bannerRow)
+{
+    QImage dialog(300, 300, QImage::Format_RGB32);
+    dialog.fill(QColor(239, 239, 239));
+    QPainter painter(&dialog);
+    painter.drawImage(10, 10, about, 305, 0, 290, 50);
+    painter.drawImage(0, 93, about, 0, 124, 310, 168);
+    painter.drawImage(0, 92, about, 0, bannerRow, 290, 35);
+    QFont font("Liberation Sans");
+    font.setPixelSize(17);
+    font.setBold(true);
+    painter.setFont(font);
+    const char *names[4] = {"Anna", "Nubo", "Nubo", "Nubo"};
+    for (int s = 0; s < 4; s++) {
+        int y = 166 + 19 * s + 15;
+        painter.drawText(29, y, names[s]);
+        painter.drawText(136, y, QString::asprintf("%5d", 3 - s));
+        painter.drawText(206, y, QString::asprintf("%5d", 17 * s + 4));
+    }
+    return dialog;
+}
+
 int ComposeBoards(const QString &dir, const QString &outDir)
 {
     QDir().mkpath(outDir);
     int faults = 0;
+    QImage about(dir + "/about107.png");
+    const int banners[3] = {53, 89, 122};
+    for (int b = 0; b < 3 && !about.isNull(); b++)
+        ComposeResults(about.convertToFormat(QImage::Format_RGB32), banners[b]).save(QString("%1/results-%2.png").arg(outDir).arg(banners[b]));
     for (int layout = PLAN_SMALL; layout <= PLAN_LARGE; layout++)
         for (int landscape = 1; landscape <= 6; landscape++) {
             int number = (layout == PLAN_LARGE ? 103 : 100) + (landscape > 2) + (landscape > 4);

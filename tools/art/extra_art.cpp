@@ -88,14 +88,27 @@ static void PaintCredits(QPainter &painter)
         painter.fillPath(SuitPath(c, QRectF(ABOUT_RIGHT + 112 + c * 20, 124, 12, 12)), TileInk(c));
 }
 
-// The results table: the beach, a heading on its sky, a white card with the column heads.
-static void PaintResultsTable(QPainter &painter, const QImage &beach)
+// The banners and the top of the results table share one flat sky colour: the banners are drawn over
+// the table's top, and the win banner's last rows are the table's first, so nothing shows a seam.
+static const QColor BANNER_SKY(64, 140, 220);
+enum { SKY_BAND = 36 };  // rows of flat sky above the beach picture
+
+static void PaintBanner(QPainter &painter, int row, const QString &text, const QColor &ink)
 {
-    painter.drawImage(0, TABLE_ROW, beach);
-    PaintCentredText(painter, QRect(0, HEADING_ROW + 3, BANNER_W, BANNER_H - 5), "Statistik", 20, true, QColor(20, 40, 90));
+    painter.fillRect(QRect(0, row, BANNER_W, BANNER_H), BANNER_SKY);
+    PaintTextLine(painter, text, QRectF(1, row + 3, BANNER_W, BANNER_H - 5), 18, true, QColor(20, 50, 110), true);
+    PaintTextLine(painter, text, QRectF(0, row + 2, BANNER_W, BANNER_H - 5), 18, true, ink, true);
+}
+
+// The results table: the heading on the sky, the beach below it, a white card with the column heads.
+static void PaintResultsTable(QPainter &painter)
+{
+    painter.fillRect(QRect(0, TABLE_ROW, ABOUT_RIGHT, SKY_BAND), BANNER_SKY);
+    PaintScene(painter, QRectF(0, TABLE_ROW + SKY_BAND, ABOUT_RIGHT, ABOUT_H - TABLE_ROW - SKY_BAND), 1);
+    PaintBanner(painter, HEADING_ROW, "Statistik", QColor(255, 255, 255));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(255, 255, 255, 230), 1));
-    painter.setBrush(QColor(255, 255, 255, 205));
+    painter.setBrush(QColor(255, 255, 255, 210));
     painter.drawRoundedRect(QRectF(14.5, 162.5, 278, 112), 8, 8);
     const QColor head(40, 50, 80);
     PaintTextLine(painter, "Spelare", QRectF(29, 170, 90, 16), 12, true, head, false);
@@ -105,27 +118,15 @@ static void PaintResultsTable(QPainter &painter, const QImage &beach)
     painter.drawLine(24, 190, 284, 190);
 }
 
-// A banner over the top of the beach's sky, so that it meets the picture below without a seam.
-static void PaintBanner(QPainter &painter, const QImage &beach, int row, const QString &text, const QColor &ink)
-{
-    painter.drawImage(0, row, beach, 0, 0, BANNER_W, BANNER_H);
-    PaintCentredText(painter, QRect(0, row + 2, BANNER_W, BANNER_H - 5), text, 17, true, ink);
-}
-
 QImage MakeAboutPicture()
 {
     QImage image(ABOUT_W, ABOUT_H, QImage::Format_RGB32);
     image.fill(QColor(251, 246, 234));
-    QImage beach(ABOUT_RIGHT, ABOUT_H - TABLE_ROW, QImage::Format_RGB32);
-    {
-        QPainter p(&beach);
-        PaintScene(p, QRectF(0, 0, beach.width(), beach.height()), 1);
-    }
     QPainter painter(&image);
     PaintCredits(painter);
-    PaintBanner(painter, beach, LOSS_ROW, QString::fromUtf8("Bättre lycka nästa gång!"), QColor(20, 40, 90));
-    PaintBanner(painter, beach, WIN_ROW, QString::fromUtf8("Grattis, du vann!"), QColor(196, 20, 40));
-    PaintResultsTable(painter, beach);
+    PaintBanner(painter, LOSS_ROW, QString::fromUtf8("Bättre lycka nästa gång!"), QColor(255, 255, 255));
+    PaintBanner(painter, WIN_ROW, QString::fromUtf8("Grattis, du vann!"), QColor(255, 214, 70));
+    PaintResultsTable(painter);
     return image;
 }
 
