@@ -212,10 +212,12 @@ void BuildControls(OpenDialog *d, const DialogTemplate *t, QSize base)
     }
 }
 
-QFont DialogFont(int points)
+// A narrow sans face whose letters fit the character cell the dialog units are counted in.
+QFont DialogFont(QSize base)
 {
-    QFont font = QApplication::font();
-    font.setPixelSize((points * 96 + 36) / 72);
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(base.height() * 5 / 6);
     return font;
 }
 
@@ -285,8 +287,8 @@ int QtRunDialog(const DialogTemplate *t, DialogProc proc)
     d.dialog->owner = &d;
     if (t->title) d.dialog->setWindowTitle(QString::fromUtf8(t->title));
     else d.dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    d.dialog->setFont(DialogFont(t->fontPoints));
     QSize base = BaseUnits(t->fontPoints);
+    d.dialog->setFont(DialogFont(base));
     QSize client(t->width * base.width() / 4, t->height * base.height() / 8);
     if (t->width <= 0) client = QSize(t->clientWidth, t->clientHeight);
     client = client.expandedTo(QSize(t->clientWidth, t->clientHeight)).expandedTo(QSize(1, 1));
