@@ -11,7 +11,7 @@ void PaintCellMarks(QPainter &painter, const QRect &cell, bool large)
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPolygon shape = OutlinePolygon(cell.width(), cell.height(), large).translated(cell.topLeft());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 34));
+    painter.setBrush(QColor(255, 255, 255, 22));
     painter.drawPolygon(shape);
     // An engraved edge: dark along the top and left, light along the bottom and right.
     int l = cell.left(), t = cell.top(), r = cell.right(), b = cell.bottom();

@@ -134,27 +134,44 @@ QImage MakeAboutPicture()
 
 enum { CURSOR_SIZE = 32 };
 
+// The hands are unions of rounded bars on whole pixels, drawn without smoothing in black on white.
+static QPainterPath Bar(double x, double y, double w, double h)
+{
+    QPainterPath bar;
+    bar.addRoundedRect(QRectF(x + 0.5, y + 0.5, w, h), 1.5, 1.5);
+    return bar;
+}
+
 static QPainterPath OpenHand()
 {
-    QPainterPath hand;
-    hand.addRoundedRect(QRectF(3.5, 7.5, 10, 9), 3, 3);
-    for (int i = 0; i < 4; i++) hand.addRoundedRect(QRectF(3.5 + i * 2.5, 0.5 + (i == 0 || i == 3) * 1.5, 2.5, 9), 1.2, 1.2);
+    QPainterPath hand = Bar(4, 7, 11, 9);
+    const int fingerTop[4] = {2, 0, 1, 3};
+    for (int i = 0; i < 4; i++) hand = hand.united(Bar(4 + 3 * i - (i == 3), fingerTop[i], 3, 10 - fingerTop[i]));
     QPainterPath thumb;
-    thumb.addRoundedRect(QRectF(-2.5, 0, 2.6, 6.5), 1.2, 1.2);
-    QTransform lean;
-    lean.translate(3.5, 8.5);
-    lean.rotate(-40);
-    hand.addPath(lean.map(thumb));
-    return hand.simplified();
+    thumb.moveTo(4.5, 13.5);
+    thumb.lineTo(0.5, 8.5);
+    thumb.lineTo(2.5, 6.5);
+    thumb.lineTo(5.5, 9.5);
+    thumb.closeSubpath();
+    return hand.united(thumb);
 }
 
 static QPainterPath ClosedHand()
 {
-    QPainterPath hand;
-    hand.addRoundedRect(QRectF(3.5, 5.5, 10, 11), 3, 3);
-    for (int i = 0; i < 4; i++) hand.addRoundedRect(QRectF(3.5 + i * 2.5, 3.5, 2.5, 4.5), 1.2, 1.2);
-    hand.addRoundedRect(QRectF(1.5, 8.5, 4, 3), 1.2, 1.2);
-    return hand.simplified();
+    QPainterPath hand = Bar(4, 6, 11, 10);
+    for (int i = 0; i < 4; i++) hand = hand.united(Bar(4 + 3 * i - (i == 3), 4, 3, 4));
+    return hand.united(Bar(1, 8, 5, 3));
+}
+
+static void PaintHandLines(QPainter &p, bool open)
+{
+    // The gaps between the fingers.
+    p.setPen(Qt::black);
+    int bottom = open ? 9 : 7;
+    for (int i = 1; i < 4; i++) {
+        int x = 4 + 3 * i - (i == 3);
+        p.drawLine(x, open ? 4 : 5, x, bottom);
+    }
 }
 
 QImage MakeCursor(int cursor, QPoint *hotSpot)
@@ -163,7 +180,7 @@ QImage MakeCursor(int cursor, QPoint *hotSpot)
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, cursor != 61);
-    QPen black(Qt::black, 1), halo(Qt::white, 3);
+    QPen black(Qt::black, 1);
     switch (cursor) {
     case 61:  // hollow square: a selection waits for its target
         *hotSpot = QPoint(7, 7);
@@ -188,12 +205,11 @@ QImage MakeCursor(int cursor, QPoint *hotSpot)
     }
     default: {  // open hand (ready) and closed hand (holding tiles)
         *hotSpot = QPoint(8, 8);
-        QPainterPath hand = cursor == 63 ? OpenHand() : ClosedHand();
-        p.setPen(halo);
-        p.drawPath(hand);
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(black);
         p.setBrush(Qt::white);
-        p.drawPath(hand);
+        p.drawPath(cursor == 63 ? OpenHand() : ClosedHand());
+        PaintHandLines(p, cursor == 63);
         break;
     }
     }

@@ -4,76 +4,67 @@
 // Board rectangles are given as left, top, right, bottom with right and bottom exclusive.
 static QRect Slot(int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); }
 
-static SheetPlan SmallPlan()
+// One arrangement per layout; each line gives the large layout's value, then the small one's.
+static SheetPlan MakePlan(bool large)
 {
     SheetPlan p = {};
-    p.sheetWidth = 1230, p.sheetHeight = 620;
-    p.tileW = 30, p.tileH = 38;
-    p.tableLeft = 6, p.tableTop = 5, p.cellPitch = 32, p.rowPitch = 39, p.rowEndShift = 10;
-    p.pictureW = 750, p.pictureH = 322;
-    p.stripY = 322, p.stripH = 46, p.stripCellY = 324, p.stripBoardTop = 3;
-    p.rackSheet = QPoint(0, 372);
-    p.rackSlot = Slot(2, 347, 678, 515);
-    p.rackLeft = 15, p.rackShelfShift = 2, p.rackTop = 354, p.rackShelfPitch = 40;
-    p.broomSlot = Slot(658, 475, 676, 513);
-    p.hourglass = QPoint(748, 1);
-    p.tiles = QPoint(748, 41), p.tileStepX = 30, p.tileStepY = 39;
-    p.selectedY = 197;
-    p.emptyRack = QPoint(1138, 80), p.joker = QPoint(1138, 158), p.selectedJoker = QPoint(1138, 314);
-    p.sortNumber = QPoint(1139, 197), p.sortColour = QPoint(1139, 217);
-    p.check = QPoint(1139, 237), p.played = QPoint(1139, 257);
-    p.sortNumberDown = QPoint(1139, 276), p.sortColourDown = QPoint(1139, 296);
-    p.checkDown = QPoint(1157, 237), p.playedDown = QPoint(1157, 257);
-    p.broomDown = QPoint(1139, 41);
-    p.drawHand = QPoint(748, 354), p.drawTake = QPoint(788, 354), p.monitor = QPoint(828, 364);
-    p.hourglassSlot = Slot(710, 347, 740, 387);
-    p.drawSlot = Slot(701, 403, 741, 453);
-    p.playedSlot = Slot(684, 492, 701, 510);
-    p.checkSlot = Slot(684, 470, 701, 488);
-    p.sortNumberSlot = Slot(710, 492, 741, 510);
-    p.sortColourSlot = Slot(710, 470, 741, 488);
-    p.statusSlot = Slot(0, 326, 704, 345);
-    p.clockSlot = Slot(710, 324, 750, 344);
-    return p;
-}
-
-static SheetPlan LargePlan()
-{
-    SheetPlan p = {};
-    p.sheetWidth = 1490, p.sheetHeight = 700;
-    p.tileW = 38, p.tileH = 48;
-    p.tableLeft = 6, p.tableTop = 5, p.cellPitch = 41, p.rowPitch = 51, p.rowEndShift = 10;
-    p.pictureW = 954, p.pictureH = 416;
-    p.stripY = 421, p.stripH = 58, p.stripCellY = 425, p.stripBoardTop = 1;
-    p.rackSheet = QPoint(0, 483);
-    p.rackSlot = Slot(2, 446, 876, 663);
-    p.rackLeft = 21, p.rackShelfShift = 3, p.rackTop = 455, p.rackShelfPitch = 51;
-    p.broomSlot = Slot(856, 623, 876, 661);
-    p.hourglass = QPoint(956, 1);
-    p.tiles = QPoint(956, 41), p.tileStepX = 38, p.tileStepY = 49;
-    p.selectedY = 237;
-    p.emptyRack = QPoint(1450, 90), p.joker = QPoint(1450, 188), p.selectedJoker = QPoint(1450, 384);
-    p.sortNumber = QPoint(1451, 237), p.sortColour = QPoint(1451, 257);
-    p.check = QPoint(1451, 277), p.played = QPoint(1451, 297);
-    p.sortNumberDown = QPoint(1451, 317), p.sortColourDown = QPoint(1451, 337);
-    p.checkDown = QPoint(1469, 277), p.playedDown = QPoint(1469, 297);
-    p.broomDown = QPoint(1451, 41);
-    p.drawHand = QPoint(956, 433), p.drawTake = QPoint(996, 433), p.monitor = QPoint(1037, 440);
-    p.hourglassSlot = Slot(910, 446, 940, 486);
-    p.drawSlot = Slot(901, 512, 941, 562);
-    p.playedSlot = Slot(884, 640, 901, 658);
-    p.checkSlot = Slot(884, 618, 901, 636);
-    p.sortNumberSlot = Slot(910, 640, 941, 658);
-    p.sortColourSlot = Slot(910, 618, 941, 636);
-    p.statusSlot = Slot(0, 422, 906, 441);
-    p.clockSlot = Slot(910, 420, 952, 440);
+    p.sheetWidth = large ? 1490 : 1230;
+    p.sheetHeight = large ? 700 : 620;
+    p.tileW = large ? 38 : 30;
+    p.tileH = large ? 48 : 38;
+    p.tableLeft = 6;
+    p.tableTop = 5;
+    p.cellPitch = large ? 41 : 32;
+    p.rowPitch = large ? 51 : 39;
+    p.rowEndShift = 10;
+    p.pictureW = large ? 954 : 750;
+    p.pictureH = large ? 416 : 322;
+    p.stripY = large ? 421 : 322;
+    p.stripH = large ? 58 : 46;
+    p.stripCellY = large ? 425 : 324;
+    p.stripBoardTop = large ? 1 : 3;
+    p.rackSheet = large ? QPoint(0, 483) : QPoint(0, 372);
+    p.rackSlot = large ? Slot(2, 446, 876, 663) : Slot(2, 347, 678, 515);
+    p.rackLeft = large ? 21 : 15;
+    p.rackShelfShift = large ? 3 : 2;
+    p.rackTop = large ? 455 : 354;
+    p.rackShelfPitch = large ? 51 : 40;
+    p.broomSlot = large ? Slot(856, 623, 876, 661) : Slot(658, 475, 676, 513);
+    p.hourglass = large ? QPoint(956, 1) : QPoint(748, 1);
+    p.tiles = large ? QPoint(956, 41) : QPoint(748, 41);
+    p.tileStepX = large ? 38 : 30;
+    p.tileStepY = large ? 49 : 39;
+    p.selectedY = large ? 237 : 197;
+    p.emptyRack = large ? QPoint(1450, 90) : QPoint(1138, 80);
+    p.joker = large ? QPoint(1450, 188) : QPoint(1138, 158);
+    p.selectedJoker = large ? QPoint(1450, 384) : QPoint(1138, 314);
+    p.sortNumber = large ? QPoint(1451, 237) : QPoint(1139, 197);
+    p.sortColour = large ? QPoint(1451, 257) : QPoint(1139, 217);
+    p.check = large ? QPoint(1451, 277) : QPoint(1139, 237);
+    p.played = large ? QPoint(1451, 297) : QPoint(1139, 257);
+    p.sortNumberDown = large ? QPoint(1451, 317) : QPoint(1139, 276);
+    p.sortColourDown = large ? QPoint(1451, 337) : QPoint(1139, 296);
+    p.checkDown = large ? QPoint(1469, 277) : QPoint(1157, 237);
+    p.playedDown = large ? QPoint(1469, 297) : QPoint(1157, 257);
+    p.broomDown = large ? QPoint(1451, 41) : QPoint(1139, 41);
+    p.drawHand = large ? QPoint(956, 433) : QPoint(748, 354);
+    p.drawTake = large ? QPoint(996, 433) : QPoint(788, 354);
+    p.monitor = large ? QPoint(1037, 440) : QPoint(828, 364);
+    p.hourglassSlot = large ? Slot(910, 446, 940, 486) : Slot(710, 347, 740, 387);
+    p.drawSlot = large ? Slot(901, 512, 941, 562) : Slot(701, 403, 741, 453);
+    p.playedSlot = large ? Slot(884, 640, 901, 658) : Slot(684, 492, 701, 510);
+    p.checkSlot = large ? Slot(884, 618, 901, 636) : Slot(684, 470, 701, 488);
+    p.sortNumberSlot = large ? Slot(910, 640, 941, 658) : Slot(710, 492, 741, 510);
+    p.sortColourSlot = large ? Slot(910, 618, 941, 636) : Slot(710, 470, 741, 488);
+    p.statusSlot = large ? Slot(0, 422, 906, 441) : Slot(0, 326, 704, 345);
+    p.clockSlot = large ? Slot(910, 420, 952, 440) : Slot(710, 324, 750, 344);
     return p;
 }
 
 const SheetPlan &Plan(int layout)
 {
-    static const SheetPlan small = SmallPlan();
-    static const SheetPlan large = LargePlan();
+    static const SheetPlan small = MakePlan(false);
+    static const SheetPlan large = MakePlan(true);
     return layout == PLAN_LARGE ? large : small;
 }
 

@@ -82,8 +82,7 @@ void PaintJoker(QPainter &painter, const QRect &cell, bool selected, bool large)
         point.quadTo((baseR + tipX[i]) / 2, (faceY + tipY[i]) / 2 + 1, baseR, faceY - r * 0.55);
         point.closeSubpath();
         painter.fillPath(point, TileInk(capColours[i]));
-        painter.setPen(QPen(QColor(60, 40, 20, 120), 0.6));
-        painter.drawPath(point);
+        painter.strokePath(point, QPen(QColor(60, 40, 20, 120), 0.6));
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(250, 204, 40));
         painter.drawEllipse(QPointF(tipX[i], tipY[i]), w * 0.06, w * 0.06);
