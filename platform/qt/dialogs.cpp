@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <qdrawutil.h>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -26,7 +27,8 @@
 namespace {
 
 enum { BUTTONS_MASK = 0x0F, ICON_MASK = 0xF0, BOX_OK_CANCEL = 1, BOX_YES_NO_CANCEL = 3, BOX_ICON_STOP = 0x10,
-       BOX_ICON_INFORMATION = 0x40, ICON_PIXELS = 32 };
+       BOX_ICON_INFORMATION = 0x40, ICON_PIXELS = 32,
+       CAPTIONLESS_BORDER = 2 };
 
 // A Yes/No box is answered by its buttons only: neither Escape nor the close box picks an answer.
 class AnswerBox : public QMessageBox {
@@ -77,11 +79,19 @@ public:
     using QDialog::QDialog;
     void reject() override;
 
+    int border = 0;  // a dialog without a caption draws its own raised frame this wide
+
 protected:
     void closeEvent(QCloseEvent *e) override
     {
         e->ignore();
         reject();
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!border) return;
+        QPainter p(this);
+        qDrawWinPanel(&p, rect(), palette(), false);
     }
 };
 
@@ -287,6 +297,7 @@ int QtRunDialog(const DialogTemplate *t, DialogProc proc)
     d.dialog->owner = &d;
     if (t->title) d.dialog->setWindowTitle(QString::fromUtf8(t->title));
     else d.dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    d.dialog->border = t->title ? 0 : CAPTIONLESS_BORDER;
     QSize base = BaseUnits(t->fontPoints);
     d.dialog->setFont(DialogFont(base));
     QSize client(t->width * base.width() / 4, t->height * base.height() / 8);
@@ -295,10 +306,10 @@ int QtRunDialog(const DialogTemplate *t, DialogProc proc)
     d.canvas = new DialogCanvas();
     d.canvas->owner = &d;
     d.canvas->setParent(d.dialog);
-    d.canvas->setGeometry(QRect(QPoint(0, 0), client));
+    d.canvas->setGeometry(QRect(QPoint(d.dialog->border, d.dialog->border), client));
     d.canvas->image = QImage(client, QImage::Format_RGB32);
     d.canvas->image.fill(GameColour(COLOUR_WINDOW));
-    d.dialog->setFixedSize(client);
+    d.dialog->setFixedSize(client + QSize(2 * d.dialog->border, 2 * d.dialog->border));
     BuildControls(&d, t, base);
     openDialogs.push_back(&d);
     Tell(&d, DIALOG_INIT, 0, 0, 0);

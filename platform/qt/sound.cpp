@@ -30,9 +30,17 @@ void WaitFor(long ms)
     loop.exec();
 }
 
+enum { FIRST_SOUND = 500, LAST_SOUND = 507 };
+
+// All sounds start loading at the first one played, so the later ones are ready when they come.
 QSoundEffect *EffectFor(int sound)
 {
     static std::map<int, QSoundEffect *> effects;
+    if (effects.empty())
+        for (int id = FIRST_SOUND; id <= LAST_SOUND; id++) {
+            effects[id] = new QSoundEffect();
+            effects[id]->setSource(QUrl("qrc" + ResourcePath("sound", id, ".wav")));
+        }
     QSoundEffect *&effect = effects[sound];
     if (!effect) {
         effect = new QSoundEffect();
