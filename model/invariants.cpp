@@ -18,6 +18,7 @@ static int RackCellWellFormed(int cell) { return Board[cell] == EMPTY_RACK || Is
 
 static int CellsWellFormed()
 {
+    if (Board[0] != 0 && Board[0] != EMPTY_TABLE) return 0;
     for (int cell = 1; cell <= TABLE_CELLS; cell++)
         if (!TableCellWellFormed(cell)) return 0;
     for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++)
@@ -66,12 +67,75 @@ int TileSetIntact()
     return 1;
 }
 
-int CheckInvariants()
+// A mark belongs to a tile: -1, 0 or 1, and 0 on every empty cell.
+static int MarksWellFormed()
 {
+    if (PlayMarks[0] != 0) return 0;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) {
+        int mark = PlayMarks[cell];
+        if (mark < -1 || mark > 1) return 0;
+        if (mark != 0 && !IsTileCode(abs(Board[cell]))) return 0;
+    }
+    return 1;
+}
+
+// The snapshot is a copy of board cells 1..512, taken once a game has been dealt.
+static int SnapshotWellFormed()
+{
+    if (TurnCounter < 0) return 1;
+    for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) {
+        int value = abs(TableSnapshot[cell]);
+        int empty = cell <= TABLE_CELLS ? EMPTY_TABLE : EMPTY_RACK;
+        if (value == empty) continue;
+        if (!IsTileCode(value) || (cell <= TABLE_CELLS && IsSeparator(cell))) return 0;
+    }
+    return 1;
+}
+
+static int InRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
+
+static int SeatsWellFormed()
+{
+    if (TurnCounter < -1 || !InRange(LastPlayer, 1, NUM_SEATS - 1)) return 0;
+    if (!InRange(GameState, GAME_DRAWN, GAME_STARTED) || IsComputer[0] != 0) return 0;
+    for (int seat = 0; seat < NUM_SEATS; seat++) {
+        if (!InRange(HasOpened[seat], 0, 1)) return 0;
+        if (IsComputer[seat] != 0 && IsComputer[seat] != seat) return 0;
+    }
+    return InRange(CurrentHasOpened, 0, 1) && InRange(CurrentIsComputer, 0, NUM_SEATS - 1);
+}
+
+static int SettingsWellFormed()
+{
+    const SettingsBlock &s = Settings;
+    const int flags[] = {s.SoundOn, s.ShowComputerTiles, s.SoundSelect, s.SoundLay,
+                         s.SoundDrawTile, s.SoundWin, s.SoundError, s.SoundQuit};
+    for (int flag : flags)
+        if (!InRange(flag, 0, 1)) return 0;
+    return InRange(s.Level, LEVEL_BEGINNER, LEVEL_EXPERT) && InRange(s.Speed, SPEED_FAST, SPEED_VERY_SLOW) &&
+           InRange(s.Rules, RULES_STANDARD, RULES_WRAP_NO_JOKERS) &&
+           InRange(s.LastPlayerSetting, 1, NUM_SEATS - 1) && InRange(s.Landscape, 0, 6) &&
+           InRange(s.ExpertTimeLimit, 1, NO_TIME_LIMIT) && WrapAllowed == (s.Rules % 2 == 0);
+}
+
+int CheckGameWhole()
+{
+    // The settings and seats first: the tile set and the seat on turn are read through them.
+    if (!SettingsWellFormed()) return INVARIANT_BAD_SETTINGS;
+    if (!SeatsWellFormed()) return INVARIANT_BAD_SEATS;
     if (!CellsWellFormed()) return INVARIANT_BAD_CELL;
     if (!SeparatorsEmpty()) return INVARIANT_SEPARATOR;
     if (!PoolWellFormed()) return INVARIANT_BAD_POOL;
     if (!TileSetIntact()) return INVARIANT_TILE_SET;
+    if (!MarksWellFormed()) return INVARIANT_BAD_MARK;
+    if (!SnapshotWellFormed()) return INVARIANT_BAD_SNAPSHOT;
+    return INVARIANTS_HOLD;
+}
+
+int CheckInvariants()
+{
+    int fault = CheckGameWhole();
+    if (fault != INVARIANTS_HOLD) return fault;
     if (!TableAllValid()) return INVARIANT_TABLE_GROUPS;
     return INVARIANTS_HOLD;
 }

@@ -3,15 +3,23 @@
 
 enum {
     INVARIANTS_HOLD = 0,
-    INVARIANT_BAD_CELL = 1,      // a table or rack cell holds something that is neither a tile nor empty
-    INVARIANT_SEPARATOR = 2,     // a row-end cell holds a tile
+    INVARIANT_BAD_CELL = 1,      // a board cell holds something that is neither a tile nor its empty value
+    INVARIANT_SEPARATOR = 2,     // a row-end cell does not hold EMPTY_TABLE
     INVARIANT_BAD_POOL = 3,      // PoolCount out of range, a pool slot not a tile, or a slot above it not 0
     INVARIANT_TILE_SET = 4,      // table + racks + pool is not the game's tile set (a tile lost or made)
     INVARIANT_TABLE_GROUPS = 5,  // a table group is not a valid group of three or more
+    INVARIANT_BAD_MARK = 6,      // a mark other than -1, 0, 1, or a mark on an empty cell
+    INVARIANT_BAD_SNAPSHOT = 7,  // a snapshot cell holds something its board cell could never hold
+    INVARIANT_BAD_SEATS = 8,     // turn, players, seat flags or game phase out of range
+    INVARIANT_BAD_SETTINGS = 9,  // a settings field out of its range
 };
 
-// The first of the faults above found in the game as it stands between turns, or INVARIANTS_HOLD.
-// The seat on turn holds its tiles in the shown rack; its stored rack is not counted.
+// The first of the faults above found in the game as it stands between turns (the table must be
+// valid), or INVARIANTS_HOLD. The seat on turn holds its tiles in the shown rack; its stored rack is
+// not counted.
 int CheckInvariants();
+// The same checks at any moment the program waits for input: during a person's turn the table may
+// hold groups still being built, so the table's groups are not judged.
+int CheckGameWhole();
 // The tile-set part alone: 1 when every tile of the game is in exactly one place.
 int TileSetIntact();

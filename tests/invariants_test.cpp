@@ -1,0 +1,109 @@
+// invariants_test.cpp — the shared whole-game check finds each kind of damage and passes a sound game.
+#include "board_fixture.h"
+#include "model/game_state.h"
+#include "model/invariants.h"
+#include "model/tile_pool.h"
+#include "turns/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// A freshly dealt four-seat game with jokers: everything holds.
+static void DealSoundGame()
+{
+    NewFixture();
+    InitDefaults();
+    Settings.LastPlayerSetting = LastPlayer = 3;
+    SeedRandom(7);
+    DealNewGame();
+}
+
+TEST(Invariants, ADealtGameHolds)
+{
+    DealSoundGame();
+    EXPECT_EQ(CheckInvariants(), INVARIANTS_HOLD);
+    EXPECT_EQ(CheckGameWhole(), INVARIANTS_HOLD);
+    EXPECT_EQ(TileSetIntact(), 1);
+}
+
+// A selection shows tiles negated in place and an unfinished person's turn may leave a short group:
+// neither breaks the game, but only the in-turn check accepts the short group.
+TEST(Invariants, HighlightsCountAsTheirTilesAndShortGroupsOnlyFailBetweenTurns)
+{
+    DealSoundGame();
+    Board[SHOWN_RACK] = -Board[SHOWN_RACK];
+    EXPECT_EQ(CheckInvariants(), INVARIANTS_HOLD);
+    int tile = Board[SHOWN_RACK + 1];
+    Board[SHOWN_RACK + 1] = EMPTY_RACK;
+    Board[30] = tile;
+    PlayMarks[30] = 1;
+    EXPECT_EQ(CheckGameWhole(), INVARIANTS_HOLD);
+    EXPECT_EQ(CheckInvariants(), INVARIANT_TABLE_GROUPS);
+}
+
+struct Damage {
+    const char *what;
+    std::function<void()> apply;
+    int fault;
+};
+
+TEST(Invariants, EachKindOfDamageIsNamed)
+{
+    const Damage cases[] = {
+        {"a table cell holds a rack's empty value", [] { Board[5] = EMPTY_RACK; }, INVARIANT_BAD_CELL},
+        {"a rack cell holds 71", [] { Board[SHOWN_RACK + 40] = 71; }, INVARIANT_BAD_CELL},
+        {"a stored rack holds 0", [] { Board[RackBase(2) + 70] = 0; }, INVARIANT_BAD_CELL},
+        {"the guard cell holds a tile", [] { Board[0] = 5; }, INVARIANT_BAD_CELL},
+        {"a separator holds 0", [] { Board[48] = 0; }, INVARIANT_BAD_CELL},
+        {"a tile moved onto a separator",
+         [] {
+             Board[24] = Board[SHOWN_RACK];
+             Board[SHOWN_RACK] = EMPTY_RACK;
+         },
+         INVARIANT_SEPARATOR},
+        {"PoolCount above the pool", [] { PoolCount++; }, INVARIANT_BAD_POOL},
+        {"a slot above PoolCount not cleared", [] { TilePool[PoolCount + 1] = 3; }, INVARIANT_BAD_POOL},
+        {"a tile lost from a rack", [] { Board[SHOWN_RACK] = EMPTY_RACK; }, INVARIANT_TILE_SET},
+        {"a tile copied onto the table", [] { Board[10] = Board[SHOWN_RACK]; }, INVARIANT_TILE_SET},
+        {"a drawn tile left in the pool too", [] { Board[SHOWN_RACK + 30] = TilePool[PoolCount]; }, INVARIANT_TILE_SET},
+        {"a mark of 2 on a tile",
+         [] {
+             Board[2] = Board[SHOWN_RACK];
+             Board[SHOWN_RACK] = EMPTY_RACK;
+             PlayMarks[2] = 2;
+         },
+         INVARIANT_BAD_MARK},
+        {"a mark on an empty cell", [] { PlayMarks[100] = -1; }, INVARIANT_BAD_MARK},
+        {"a snapshot separator holds a tile", [] { TableSnapshot[72] = 5; }, INVARIANT_BAD_SNAPSHOT},
+        {"a snapshot rack cell holds 72", [] { TableSnapshot[SHOWN_RACK + 3] = EMPTY_TABLE; }, INVARIANT_BAD_SNAPSHOT},
+        {"seat 0 marked as a computer seat", [] { IsComputer[0] = 1; }, INVARIANT_BAD_SEATS},
+        {"an opening flag of 2", [] { HasOpened[2] = 2; }, INVARIANT_BAD_SEATS},
+        {"the preference state held in play", [] { GameState = GAME_PREFERENCES; }, INVARIANT_BAD_SEATS},
+        {"five players", [] { LastPlayer = 4; }, INVARIANT_BAD_SEATS},
+        {"a level of 12", [] { Settings.Level = 12; }, INVARIANT_BAD_SETTINGS},
+        {"rules 5", [] { Settings.Rules = 5; }, INVARIANT_BAD_SETTINGS},
+        {"a sound switch of 2", [] { Settings.SoundWin = 2; }, INVARIANT_BAD_SETTINGS},
+        {"the wrap flag not following the rules", [] { WrapAllowed = 1; }, INVARIANT_BAD_SETTINGS},
+    };
+    for (const Damage &c : cases) {
+        DealSoundGame();
+        c.apply();
+        EXPECT_EQ(CheckGameWhole(), c.fault) << c.what;
+        EXPECT_EQ(CheckInvariants(), c.fault) << c.what;
+    }
+}
+
+// A game without jokers must hold none; the same two jokers in a game with jokers are the set.
+TEST(Invariants, JokersFollowTheRules)
+{
+    DealSoundGame();
+    int jokerCell = 0;
+    for (int cell = SHOWN_RACK; cell < BOARD_CELLS && !jokerCell; cell++)
+        if (Board[cell] == JOKER) jokerCell = cell;
+    for (int slot = 1; slot <= PoolCount && !jokerCell; slot++)
+        if (TilePool[slot] == JOKER) jokerCell = -slot;
+    ASSERT_NE(jokerCell, 0);
+    Settings.Rules = RULES_NO_JOKERS;
+    EXPECT_EQ(CheckGameWhole(), INVARIANT_TILE_SET);
+}
