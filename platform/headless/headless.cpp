@@ -33,6 +33,8 @@ int dialogOpen, dialogResult;
 int screenWidth = 1280, doubleClickTime = 500;
 int pointerX, pointerY;
 std::string configDir;
+void (*feeder)();
+unsigned waitLimit;
 
 bool InRange(const Message &m, int first, int last) { return m.kind >= first && m.kind <= last; }
 
@@ -103,18 +105,23 @@ bool TakeFromQueue(Message *msg, int first, int last, bool remove)
     return false;
 }
 
+int GiveUpWaiting(Message *msg)
+{
+    HeadlessStuck = 1;
+    *msg = Message{};
+    msg->kind = MSG_QUIT;
+    return 0;
+}
+
 int WaitMessage(Message *msg, int first, int last)
 {
+    unsigned started = now;
     for (;;) {
         DeliverDue();
         if (TakeFromQueue(msg, first, last, true)) return msg->kind != MSG_QUIT;
+        if (script.empty() && feeder) feeder();
         unsigned at;
-        if (!NextEvent(&at)) {
-            HeadlessStuck = 1;
-            *msg = Message{};
-            msg->kind = MSG_QUIT;
-            return 0;
-        }
+        if (!NextEvent(&at) || (waitLimit && at - started > waitLimit)) return GiveUpWaiting(msg);
         RunClockTo(at);
     }
 }
@@ -365,6 +372,8 @@ void HeadlessReset()
     doubleClickTime = 500;
     pointerX = pointerY = 0;
     HeadlessStuck = 0;
+    feeder = nullptr;
+    waitLimit = 0;
     memset(&Recorded, 0, sizeof Recorded);
 }
 
@@ -391,6 +400,8 @@ void HeadlessClearQueue() { queue.clear(); }
 void HeadlessSetScreenWidth(int width) { screenWidth = width; }
 void HeadlessSetDoubleClickTime(int ms) { doubleClickTime = ms; }
 void HeadlessSetConfigDir(const char *dir) { configDir = dir ? dir : ""; }
+void HeadlessSetFeeder(void (*feed)()) { feeder = feed; }
+void HeadlessSetWaitLimit(unsigned ms) { waitLimit = ms; }
 void HeadlessAnswerBox(int answer) { boxAnswers.push_back(answer); }
 
 void HeadlessAnswerFile(const char *path)

@@ -26,6 +26,15 @@ void HeadlessSetDoubleClickTime(int ms);
 void HeadlessSetConfigDir(const char *dir);
 extern int HeadlessStuck;
 
+// A live source of input, like a person at the machine: when a wait finds nothing it can take and
+// nothing is scripted any more, `feed` is called first and may script more messages (HeadlessAt).
+// nullptr (the default) turns it off.
+void HeadlessSetFeeder(void (*feed)());
+// A wait whose message does not come within `ms` of virtual time (although other things, such as
+// clock ticks, keep happening) is taken as one that can never end: it returns MSG_QUIT and sets
+// HeadlessStuck. 0 (the default) sets no limit.
+void HeadlessSetWaitLimit(unsigned ms);
+
 // Answers to modal windows, taken in order. Without a queued answer a message box answers OK (or No
 // for a Yes/No box), a file dialog is cancelled and a dialog is closed with Cancel once its script ends.
 void HeadlessAnswerBox(int answer);
