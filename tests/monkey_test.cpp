@@ -1,0 +1,256 @@
+// monkey_test.cpp — random presses, drags, double clicks, right clicks, menu commands and accelerators
+// fed through the program's own message loop while computer seats play; the game must stay whole
+// after every message and no wait may go without an end.
+#include "model/game_state.h"
+#include "model/invariants.h"
+#include "platform/headless/headless.h"
+#include "shell/main_window.h"
+#include "turns/commands.h"
+#include "view/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+enum {
+    MONKEY_EVENTS = 100000,
+    // No wait of the game's own lasts this long in virtual time while input keeps coming.
+    WAIT_LIMIT_MS = 30 * 60 * 1000,
+    // Messages one event may cause (paints, ticks, the computer's turns) before it is taken as a loop.
+    PUMPS_PER_EVENT = 5000,
+};
+
+// Quitting is left out here: it comes far more rarely (see FeedOneEvent), so that games get played.
+const int COMMANDS[] = {CMD_NEW_GAME,        CMD_OPEN,           CMD_DEMONSTRATION, CMD_SAVE,
+                        CMD_SAVE_AS,         CMD_PAUSE,          CMD_CONTINUE,
+                        CMD_BEGINNER,        CMD_NORMAL,         CMD_EXPERT,        CMD_SETTINGS,
+                        CMD_SHOW_COMPUTER_TILES, CMD_SOUND,      CMD_SPEED_FAST,    CMD_SPEED_NORMAL,
+                        CMD_SPEED_SLOW,      CMD_SPEED_VERY_SLOW, CMD_SORT_COLOUR,  CMD_SORT_NUMBER,
+                        CMD_HELP,            CMD_PLAYED_TILES,   CMD_CHECK,         CMD_RESTORE,
+                        CMD_TIDY,            CMD_RESULTS,        CMD_LANDSCAPE,     CMD_ABOUT};
+enum { COMMAND_COUNT = sizeof COMMANDS / sizeof COMMANDS[0], MENU_POPUPS = 4 };
+
+// What the monkey has done so far, and where it is in virtual time.
+struct Monkey {
+    std::mt19937 random;
+    int events;
+    unsigned at;  // virtual time of the last message scripted
+    std::string savePath;
+    int commands, presses, restarts, turns, gamesEnded;
+};
+
+Monkey M;
+
+int Below(int n) { return (int)(M.random() % (unsigned)n); }
+int Chance(int percent) { return Below(100) < percent; }
+
+// A point on something that answers presses most of the time (a cell, a button), anywhere otherwise.
+Point Target()
+{
+    if (Chance(80)) {
+        const Rect &r = CellRect[1 + Below(SLOT_COUNT - 1)];
+        if (r.right > r.left && r.bottom > r.top)
+            return Point{r.left + Below(r.right - r.left), r.top + Below(r.bottom - r.top)};
+    }
+    return Point{Below(LargeLayout ? 960 : 752), Below(LargeLayout ? 668 : 520)};
+}
+
+int Modifiers()
+{
+    int flags = 0;
+    if (Chance(15)) flags |= MOUSE_SHIFT;
+    if (Chance(15)) flags |= MOUSE_CTRL;
+    return flags;
+}
+
+void Script(int kind, Point p, int flags, unsigned after)
+{
+    Message m = {};
+    m.kind = kind;
+    m.x = p.x;
+    m.y = p.y;
+    m.flags = flags;
+    M.at += after;
+    HeadlessAt(M.at, m);
+}
+
+void ScriptCommand(int id, int source)
+{
+    // The file dialogs get a real file now and then, so saving and opening are played too.
+    if (id == CMD_OPEN || id == CMD_SAVE || id == CMD_SAVE_AS)
+        HeadlessAnswerFile(Chance(50) ? M.savePath.c_str() : nullptr);
+    if (source == 0 && Chance(50)) {
+        Message popup = {};
+        popup.kind = MSG_MENU_POPUP;
+        popup.param = Below(MENU_POPUPS);
+        M.at += 1 + Below(200);
+        HeadlessAt(M.at, popup);
+    }
+    Message m = {};
+    m.kind = MSG_COMMAND;
+    m.param = id;
+    m.code = source;
+    M.at += 1 + Below(300);
+    HeadlessAt(M.at, m);
+    M.commands++;
+}
+
+void ScriptPress(int down, int up, int button, Point p)
+{
+    int flags = button | Modifiers();
+    Script(down, p, flags, 1 + Below(800));
+    Script(up, p, flags & ~button, 20 + Below(150));
+    M.presses++;
+}
+
+void ScriptDrag()
+{
+    Point p = Target();
+    int flags = MOUSE_LEFT | Modifiers();
+    Script(MSG_LBUTTON_DOWN, p, flags, 1 + Below(800));
+    for (int moves = 1 + Below(5); moves > 0; moves--) Script(MSG_MOUSE_MOVE, Target(), flags, 10 + Below(60));
+    Script(MSG_LBUTTON_UP, Target(), flags & ~MOUSE_LEFT, 10 + Below(60));
+    M.presses++;
+}
+
+void ScriptDoubleClick()
+{
+    Point p = Target();
+    int flags = MOUSE_LEFT | Modifiers();
+    Script(MSG_LBUTTON_DOWN, p, flags, 1 + Below(800));
+    Script(MSG_LBUTTON_UP, p, flags & ~MOUSE_LEFT, 20 + Below(80));
+    Script(Chance(50) ? MSG_LBUTTON_DOUBLE : MSG_LBUTTON_DOWN, p, flags, 20 + Below(200));
+    Script(MSG_LBUTTON_UP, p, flags & ~MOUSE_LEFT, 20 + Below(80));
+    M.presses++;
+}
+
+void ScriptWindowMessage()
+{
+    static const int KINDS[] = {MSG_PAINT, MSG_SIZE, MSG_SET_CURSOR, MSG_SETTING_CHANGE, MSG_MOUSE_MOVE};
+    Message m = {};
+    m.kind = KINDS[Below(5)];
+    m.param = m.kind == MSG_SIZE ? (Chance(50) ? SIZE_MAXIMISED : SIZE_RESTORED) : 0;
+    Point p = Target();
+    m.x = p.x;
+    m.y = p.y;
+    M.at += 1 + Below(500);
+    HeadlessAt(M.at, m);
+}
+
+// One random thing a player does, scripted from now on; called whenever the game finds no input.
+void FeedOneEvent()
+{
+    if (M.at < HeadlessNow()) M.at = HeadlessNow();
+    M.events++;
+    int roll = Below(100);
+    if (roll < 30) ScriptPress(MSG_LBUTTON_DOWN, MSG_LBUTTON_UP, MOUSE_LEFT, Target());
+    else if (roll < 45) ScriptDrag();
+    else if (roll < 55) ScriptDoubleClick();
+    else if (roll < 65) ScriptPress(MSG_RBUTTON_DOWN, MSG_RBUTTON_UP, MOUSE_RIGHT, Target());
+    else if (roll < 68) ScriptPress(MSG_MBUTTON_DOWN, MSG_MBUTTON_UP, MOUSE_MIDDLE, Target());
+    else if (roll < 78) ScriptCommand(COMMANDS[Below(COMMAND_COUNT)], 0);
+    else if (roll < 86) ScriptCommand(COMMANDS[Below(COMMAND_COUNT)], 1);
+    else if (roll < 93) ScriptWindowMessage();
+    else if (roll < 94) Chance(10) ? ScriptCommand(CMD_QUIT, Below(2)) : ScriptWindowMessage();
+    else M.at += 1000 + Below(30000);  // the player looks away: the clocks run on
+    if (M.at == HeadlessNow()) M.at++;
+    if (HeadlessPending() == 0) {
+        Message nothing = {};
+        nothing.kind = MSG_MOUSE_MOVE;
+        HeadlessAt(M.at, nothing);
+    }
+}
+
+// The program as a player starts it: window, start-up with its title animation and first deal.
+void StartProgram(int players)
+{
+    HeadlessReset();
+    HeadlessSetFeeder(FeedOneEvent);
+    HeadlessSetWaitLimit(WAIT_LIMIT_MS);
+    M.at = 0;
+    InitApplication();
+    Settings.LastPlayerSetting = LastPlayer = players - 1;
+    CreateMainWindow();
+    CreateFonts();
+    char name[] = "nubo";
+    char *argv[] = {name, nullptr};
+    StartUp(1, argv);
+}
+
+// A fault found after a message, described for the failure message; "" when all holds.
+std::string FaultAfter(int turnBefore, int openedFile)
+{
+    int fault = CheckGameWhole();
+    // Every change of turn hands a valid table on; a file opened may hold a turn in progress.
+    if (fault == INVARIANTS_HOLD && TurnCounter != turnBefore && !openedFile) fault = CheckInvariants();
+    if (fault == INVARIANTS_HOLD && !HeadlessStuck) return "";
+    char text[160];
+    snprintf(text, sizeof text, "fault %d, stuck %d after event %d (turn %d, state %d, demo %d)", fault,
+             HeadlessStuck, M.events, TurnCounter, GameState, DemoMode);
+    return text;
+}
+
+// Plays `events` random events from `seed`; the first fault found, or "".
+std::string RunMonkey(unsigned seed, int events)
+{
+    UseHeadless();
+    M = Monkey{};
+    M.random.seed(seed);
+    M.savePath = testing::TempDir() + "monkey_" + std::to_string(seed) + ".nub";
+    remove(M.savePath.c_str());
+    StartProgram(2 + Below(3));
+    std::string fault = FaultAfter(TurnCounter, 0);
+    while (fault.empty() && M.events < events) {
+        int eventsBefore = M.events, pumps = 0;
+        while (fault.empty() && M.events == eventsBefore && MessageLoopRunning) {
+            if (++pumps > PUMPS_PER_EVENT) return "the program keeps handling messages without input";
+            int turnBefore = TurnCounter, stateBefore = GameState;
+            Message next = {};
+            int opening = Sys->FindMessage(&next, MSG_COMMAND, MSG_COMMAND, 0) && next.param == CMD_OPEN;
+            PumpMessage();
+            fault = FaultAfter(turnBefore, opening);
+            M.turns += TurnCounter > turnBefore;
+            M.gamesEnded += GameState < 0 && stateBefore >= 0;
+        }
+        if (fault.empty() && !MessageLoopRunning) {
+            M.restarts++;
+            StartProgram(2 + Below(3));
+        }
+    }
+    HeadlessSetFeeder(nullptr);
+    remove(M.savePath.c_str());
+    return fault;
+}
+
+}  // namespace
+
+TEST(Monkey, HundredThousandRandomEventsKeepTheGameWholeAndAnswering)
+{
+    std::string fault = RunMonkey(20261218, MONKEY_EVENTS);
+    EXPECT_EQ(fault, "");
+    EXPECT_GT(M.commands, 0);
+    EXPECT_GT(M.presses, 0);
+    printf("monkey: %d events, %d presses, %d commands, %d restarts, %d changes of turn, %d games ended\n",
+           M.events, M.presses, M.commands, M.restarts, M.turns, M.gamesEnded);
+}
+
+// The same seed plays the same session: a fault the monkey finds can be replayed.
+TEST(Monkey, ASeedReplaysTheSameSession)
+{
+    RunMonkey(99, 2000);
+    int board[BOARD_CELLS];
+    memcpy(board, Board, sizeof board);
+    unsigned now = HeadlessNow();
+    int turn = TurnCounter;
+    RunMonkey(99, 2000);
+    EXPECT_EQ(memcmp(board, Board, sizeof board), 0);
+    EXPECT_EQ(HeadlessNow(), now);
+    EXPECT_EQ(TurnCounter, turn);
+}
