@@ -126,9 +126,10 @@ int CheckGameWhole()
     if (!CellsWellFormed()) return INVARIANT_BAD_CELL;
     if (!SeparatorsEmpty()) return INVARIANT_SEPARATOR;
     if (!PoolWellFormed()) return INVARIANT_BAD_POOL;
-    if (!TileSetIntact()) return INVARIANT_TILE_SET;
     if (!MarksWellFormed()) return INVARIANT_BAD_MARK;
     if (!SnapshotWellFormed()) return INVARIANT_BAD_SNAPSHOT;
+    // Last, so that a caller may set it aside alone (see invariants.h).
+    if (!TileSetIntact()) return INVARIANT_TILE_SET;
     return INVARIANTS_HOLD;
 }
 

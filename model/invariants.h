@@ -19,7 +19,10 @@ enum {
 // not counted.
 int CheckInvariants();
 // The same checks at any moment the program waits for input: during a person's turn the table may
-// hold groups still being built, so the table's groups are not judged.
+// hold groups still being built, so the table's groups are not judged. The tile set is checked last:
+// once a game is over, the hourglass only shows the seats' racks one after another (and a finished
+// game opened from a file puts seat 0 on turn), so the racks no longer follow the seat on turn and
+// a caller may accept INVARIANT_TILE_SET there.
 int CheckGameWhole();
 // The tile-set part alone: 1 when every tile of the game is in exactly one place.
 int TileSetIntact();

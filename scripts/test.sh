@@ -1,8 +1,17 @@
 #!/bin/sh
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the whole suite; the suite again,
+# built by clang with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails it); then each
+# fuzz target for 60 seconds.
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+SANITIZE="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DNUBO_QT=OFF -DNUBO_BENCH=OFF -DNUBO_FUZZ=ON "-DCMAKE_CXX_FLAGS=$SANITIZE"
+cmake --build build-sanitize
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+./fuzz/run.sh build-sanitize 60

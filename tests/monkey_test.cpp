@@ -1,6 +1,9 @@
 // monkey_test.cpp — random presses, drags, double clicks, right clicks, menu commands and accelerators
 // fed through the program's own message loop while computer seats play; the game must stay whole
 // after every message and no wait may go without an end.
+#include "board_fixture.h"
+#include "message_checks.h"
+#include "computer/planner.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "platform/headless/headless.h"
@@ -44,6 +47,8 @@ struct Monkey {
     unsigned at;  // virtual time of the last message scripted
     std::string savePath;
     int commands, presses, restarts, turns, gamesEnded;
+    int fatalExits;          // the computer's message 10: the program closed on an unexpected error
+    std::string firstFatal;  // what the table held when it first happened
 };
 
 Monkey M;
@@ -175,6 +180,7 @@ void StartProgram(int players)
     HeadlessSetFeeder(FeedOneEvent);
     HeadlessSetWaitLimit(WAIT_LIMIT_MS);
     M.at = 0;
+    FatalExit = 0;  // a new program: nothing has gone wrong yet
     InitApplication();
     Settings.LastPlayerSetting = LastPlayer = players - 1;
     CreateMainWindow();
@@ -185,16 +191,14 @@ void StartProgram(int players)
 }
 
 // A fault found after a message, described for the failure message; "" when all holds.
-std::string FaultAfter(int turnBefore, int openedFile)
+std::string FaultAfter(const Message &msg, const BeforeMessage &before)
 {
-    int fault = CheckGameWhole();
-    // Every change of turn hands a valid table on; a file opened may hold a turn in progress.
-    if (fault == INVARIANTS_HOLD && TurnCounter != turnBefore && !openedFile) fault = CheckInvariants();
+    int fault = FaultAfterMessage(msg, before);
     if (fault == INVARIANTS_HOLD && !HeadlessStuck) return "";
-    char text[160];
-    snprintf(text, sizeof text, "fault %d, stuck %d after event %d (turn %d, state %d, demo %d)", fault,
-             HeadlessStuck, M.events, TurnCounter, GameState, DemoMode);
-    return text;
+    char text[200];
+    snprintf(text, sizeof text, "fault %d, stuck %d after event %d, message %d (%d, %d, %d) (turn %d, state %d, demo %d): ",
+             fault, HeadlessStuck, M.events, msg.kind, msg.param, msg.x, msg.y, TurnCounter, GameState, DemoMode);
+    return text + TableGroups();
 }
 
 // Plays `events` random events from `seed`; the first fault found, or "".
@@ -206,18 +210,22 @@ std::string RunMonkey(unsigned seed, int events)
     M.savePath = testing::TempDir() + "monkey_" + std::to_string(seed) + ".nub";
     remove(M.savePath.c_str());
     StartProgram(2 + Below(3));
-    std::string fault = FaultAfter(TurnCounter, 0);
+    std::string fault = FaultAfter(Message{}, NoteBeforeMessage());
     while (fault.empty() && M.events < events) {
         int eventsBefore = M.events, pumps = 0;
         while (fault.empty() && M.events == eventsBefore && MessageLoopRunning) {
             if (++pumps > PUMPS_PER_EVENT) return "the program keeps handling messages without input";
-            int turnBefore = TurnCounter, stateBefore = GameState;
-            Message next = {};
-            int opening = Sys->FindMessage(&next, MSG_COMMAND, MSG_COMMAND, 0) && next.param == CMD_OPEN;
-            PumpMessage();
-            fault = FaultAfter(turnBefore, opening);
-            M.turns += TurnCounter > turnBefore;
-            M.gamesEnded += GameState < 0 && stateBefore >= 0;
+            BeforeMessage before = NoteBeforeMessage();
+            // The program's own loop, one message at a time (PumpMessage), keeping the message in view.
+            Message msg;
+            MessageLoopRunning = Sys->WaitMessage(&msg, MSG_ALL_FIRST, MSG_ALL_LAST);
+            if (MessageLoopRunning) MainWindowProc(&msg);
+            fault = FaultAfter(msg, before);
+            if (FatalExit && !M.fatalExits++)
+                M.firstFatal = "error " + std::to_string(FatalExit) + " after event " + std::to_string(M.events) +
+                               ": " + TableGroups() + " / rack " + RackText();
+            M.turns += TurnCounter > before.turn;
+            M.gamesEnded += GameState < 0 && before.state >= 0;
         }
         if (fault.empty() && !MessageLoopRunning) {
             M.restarts++;
@@ -235,10 +243,13 @@ TEST(Monkey, HundredThousandRandomEventsKeepTheGameWholeAndAnswering)
 {
     std::string fault = RunMonkey(20261218, MONKEY_EVENTS);
     EXPECT_EQ(fault, "");
+    // Message 10 closes the program: the computer reached a state it should never reach.
+    EXPECT_EQ(M.fatalExits, 0) << M.firstFatal;
     EXPECT_GT(M.commands, 0);
     EXPECT_GT(M.presses, 0);
-    printf("monkey: %d events, %d presses, %d commands, %d restarts, %d changes of turn, %d games ended\n",
-           M.events, M.presses, M.commands, M.restarts, M.turns, M.gamesEnded);
+    printf("monkey: %d events, %d presses, %d commands, %d restarts, %d changes of turn, %d games ended, "
+           "%d unexpected errors\n",
+           M.events, M.presses, M.commands, M.restarts, M.turns, M.gamesEnded, M.fatalExits);
 }
 
 // The same seed plays the same session: a fault the monkey finds can be replayed.

@@ -1,0 +1,18 @@
+// message_checks.cpp — the checks after each handled message, shared by the monkey test and the fuzzer.
+#include "tests/message_checks.h"
+
+#include "model/game_state.h"
+#include "model/invariants.h"
+#include "turns/commands.h"
+
+BeforeMessage NoteBeforeMessage() { return BeforeMessage{TurnCounter, GameState}; }
+
+int FaultAfterMessage(const Message &msg, const BeforeMessage &before)
+{
+    int openedFile = msg.kind == MSG_COMMAND && msg.param == CMD_OPEN;
+    int fault = CheckGameWhole();
+    if (fault == INVARIANT_TILE_SET && GameState < 0 && (before.state < 0 || openedFile)) fault = INVARIANTS_HOLD;
+    if (fault == INVARIANTS_HOLD && TurnCounter != before.turn && before.state >= 0 && !openedFile)
+        fault = CheckInvariants();
+    return fault;
+}
