@@ -11,12 +11,25 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+// The folder the targets work in: saving under the proposed name writes into the current folder.
+static const char *FuzzFolder()
+{
+    static char folder[64];
+    if (!folder[0]) {
+        snprintf(folder, sizeof folder, "/tmp/nubo-fuzz-%d", (int)getpid());
+        mkdir(folder, 0700);
+        if (chdir(folder) != 0) FuzzFinding("cannot work in the scratch folder", 0);
+    }
+    return folder;
+}
 
 void StartFuzzProgram()
 {
     UseHeadless();
-    HeadlessSetConfigDir("/nonexistent-nubo-fuzz");  // no preference file is read or written
+    HeadlessSetConfigDir(FuzzFolder());
     ResetGameTables();
     for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
     FatalExit = 0;
@@ -29,8 +42,8 @@ void StartFuzzProgram()
 
 const char *FuzzFilePath()
 {
-    static char path[64];
-    if (!path[0]) snprintf(path, sizeof path, "/tmp/nubo-fuzz-%d.nub", (int)getpid());
+    static char path[96];
+    if (!path[0]) snprintf(path, sizeof path, "%s/fuzz.nub", FuzzFolder());
     return path;
 }
 

@@ -11,7 +11,9 @@
 #include "turns/commands.h"
 #include "turns/turn_cycle.h"
 
+#include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 
@@ -76,14 +78,16 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: make_corpus DIR\n");
         return 2;
     }
-    char sub[512];
-    snprintf(sub, sizeof sub, "%s/game_file", argv[1]);
+    // The program works in a scratch folder of its own, so the folder is named absolutely first.
     mkdir(argv[1], 0755);
+    char dir[PATH_MAX], sub[PATH_MAX + 16];
+    if (!realpath(argv[1], dir)) return 1;
+    snprintf(sub, sizeof sub, "%s/game_file", dir);
     mkdir(sub, 0755);
-    snprintf(sub, sizeof sub, "%s/presses", argv[1]);
+    snprintf(sub, sizeof sub, "%s/presses", dir);
     mkdir(sub, 0755);
     int ok = 1;
-    for (const SavedGame &g : GAMES) ok &= WriteSavedGame(g, argv[1]);
+    for (const SavedGame &g : GAMES) ok &= WriteSavedGame(g, dir);
     // Header: players, level, rules, seed (two bytes), turns before; then records of what, a, b, keys.
     static const unsigned char RACK_TO_TABLE[] = {1, 0, 0, 7, 0, 9,  3, 193, 30, 0,  3, 194, 31, 0,
                                                   3, 195, 32, 0,  0, 23, 0, 0,  4, 23, 1, 0};
@@ -91,9 +95,9 @@ int main(int argc, char **argv)
                                                      2, 198, 5, 8,  2, 40, 5, 0,  6, 40, 0, 0,  0, 21, 0, 0};
     static const unsigned char COMMANDS[] = {0, 2, 2, 3, 0, 2,  4, 19, 1, 0,  4, 20, 1, 1,  4, 25, 1, 0,
                                              4, 24, 1, 0,  4, 6, 1, 0,  0, 100, 0, 0,  4, 3, 1, 0,  6, 200, 0, 0};
-    ok &= WritePresses(argv[1], "rack_to_table", RACK_TO_TABLE, sizeof RACK_TO_TABLE);
-    ok &= WritePresses(argv[1], "right_and_double", RIGHT_AND_DOUBLE, sizeof RIGHT_AND_DOUBLE);
-    ok &= WritePresses(argv[1], "commands", COMMANDS, sizeof COMMANDS);
+    ok &= WritePresses(dir, "rack_to_table", RACK_TO_TABLE, sizeof RACK_TO_TABLE);
+    ok &= WritePresses(dir, "right_and_double", RIGHT_AND_DOUBLE, sizeof RIGHT_AND_DOUBLE);
+    ok &= WritePresses(dir, "commands", COMMANDS, sizeof COMMANDS);
     remove(FuzzFilePath());
     return ok ? 0 : 1;
 }
