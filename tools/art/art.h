@@ -17,6 +17,8 @@
 // Smooth deterministic noise in 0..1: one and two dimensions, a different field per seed.
 double Noise1(double x, int seed);
 double Noise2(double x, double y, int seed);
+// An even spread in 0..1: a different value for each i.
+double Hash01(int i, int seed);
 // Several octaves of Noise2 added, still in 0..1.
 double Fractal2(double x, double y, int seed, int octaves);
 QColor Mix(const QColor &a, const QColor &b, double t);

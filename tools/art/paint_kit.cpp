@@ -23,6 +23,8 @@ static double Smooth(double t) { return t * t * (3 - 2 * t); }
 
 double Noise1(double x, int seed) { return Noise2(x, 0.5, seed); }
 
+double Hash01(int i, int seed) { return Lattice(i, 0, seed); }
+
 double Noise2(double x, double y, int seed)
 {
     double fx = std::floor(x), fy = std::floor(y);

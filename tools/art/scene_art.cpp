@@ -187,6 +187,48 @@ static void PaintBeach(QPainter &painter, const QRectF &a)
     painter.setPen(QPen(QColor(255, 255, 255, 220), 3));
     painter.setBrush(dune);
     painter.drawPath(sand);
+    // A sailing boat far out, two gulls, a striped sunshade with a towel on the sand.
+    QPointF boat(a.left() + W * 0.38, a.top() + H * 0.53);
+    QPolygonF hull, sail, jib;
+    hull << boat + QPointF(-H * 0.04, 0) << boat + QPointF(H * 0.04, 0) << boat + QPointF(H * 0.028, H * 0.018)
+         << boat + QPointF(-H * 0.028, H * 0.018);
+    sail << boat + QPointF(0, -H * 0.005) << boat + QPointF(0, -H * 0.11) << boat + QPointF(H * 0.035, -H * 0.005);
+    jib << boat + QPointF(-H * 0.004, -H * 0.09) << boat + QPointF(-H * 0.004, -H * 0.005) << boat + QPointF(-H * 0.03, -H * 0.005);
+    painter.setBrush(QColor(150, 60, 40));
+    painter.drawPolygon(hull);
+    painter.setBrush(QColor(255, 255, 250));
+    painter.drawPolygon(sail);
+    painter.setBrush(QColor(236, 90, 70));
+    painter.drawPolygon(jib);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(60, 70, 90), std::max(1.0, H * 0.004), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 2; i++) {
+        QPointF gull(a.left() + W * (0.56 + 0.05 * i), a.top() + H * (0.24 + 0.05 * i));
+        double span = H * (0.035 - 0.008 * i);
+        QPainterPath wings;
+        wings.moveTo(gull + QPointF(-span, -span * 0.3));
+        wings.quadTo(gull + QPointF(-span * 0.4, -span * 0.6), gull);
+        wings.quadTo(gull + QPointF(span * 0.4, -span * 0.6), gull + QPointF(span, -span * 0.3));
+        painter.drawPath(wings);
+    }
+    painter.setPen(Qt::NoPen);
+    QPointF shade(a.left() + W * 0.28, a.top() + H * 0.80);
+    painter.setBrush(QColor(120, 100, 80));
+    painter.drawRect(QRectF(shade.x() - H * 0.004, shade.y(), H * 0.008, H * 0.14));
+    painter.setBrush(QColor(60, 120, 200));
+    painter.save();
+    painter.translate(shade.x() + H * 0.12, shade.y() + H * 0.125);
+    painter.rotate(-6);
+    painter.drawRoundedRect(QRectF(-H * 0.09, -H * 0.02, H * 0.18, H * 0.04), 2, 2);
+    painter.restore();
+    for (int i = 0; i < 6; i++) {
+        QPainterPath panel;
+        double from = 180 - i * 30, r = H * 0.12;
+        panel.moveTo(shade);
+        panel.arcTo(QRectF(shade.x() - r, shade.y() - r * 0.5, 2 * r, r), from, -30);
+        panel.closeSubpath();
+        painter.fillPath(panel, i % 2 ? QColor(255, 250, 240) : QColor(226, 60, 60));
+    }
     // A palm leaning over the sand at the right.
     QPointF foot(a.left() + W * 0.86, a.top() + H * 0.95), crown(a.left() + W * 0.80, a.top() + H * 0.30);
     QPainterPath trunk;
@@ -208,61 +250,88 @@ static void PaintBeach(QPainter &painter, const QRectF &a)
     }
 }
 
-// Northern lights: a night sky with stars and green curtains over snowy hills and a dark forest.
+// Northern lights: a night sky with stars, a moon and green curtains over snowy hills and a dark forest.
 static void PaintAurora(QPainter &painter, const QRectF &a)
 {
     double W = a.width(), H = a.height();
-    PaintSky(painter, a, QColor(8, 12, 34), QColor(18, 36, 74), QColor(30, 64, 96), 0.75);
+    PaintSky(painter, a, QColor(6, 10, 30), QColor(16, 32, 70), QColor(30, 62, 100), 0.72);
     painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 160; i++) {
-        double x = a.left() + W * Noise1(i * 7.31, 20), y = a.top() + H * 0.6 * Noise1(i * 5.17, 21);
-        double size = 0.4 + 1.1 * Noise1(i * 3.3, 22);
-        painter.setBrush(QColor(255, 255, 240, 120 + (int)(120 * Noise1(i * 2.2, 23))));
+    for (int i = 0; i < 220; i++) {
+        double x = a.left() + W * Hash01(i, 20), y = a.top() + H * 0.66 * std::pow(Hash01(i, 21), 1.4);
+        double size = 0.35 + 0.9 * std::pow(Hash01(i, 22), 3);
+        painter.setBrush(QColor(255, 255, 240, 110 + (int)(140 * Hash01(i, 23))));
         painter.drawEllipse(QPointF(x, y), size, size);
     }
+    QPointF moon(a.left() + W * 0.86, a.top() + H * 0.14);
+    PaintGlow(painter, moon, H * 0.16, QColor(220, 230, 255), 90);
+    QPainterPath disc, bite;
+    disc.addEllipse(moon, H * 0.042, H * 0.042);
+    bite.addEllipse(moon + QPointF(H * 0.018, -H * 0.010), H * 0.036, H * 0.036);
+    painter.fillPath(disc.subtracted(bite), QColor(250, 248, 232));
     // The curtains: thin vertical rays whose brightness follows a wandering band.
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     int rays = (int)W;
     for (int i = 0; i < rays; i++) {
         double u = (double)i / rays;
-        double band = 0.22 + 0.14 * std::sin(u * 5.5 + 1) + 0.06 * (Noise1(u * 6, 24) - 0.5);
-        double strength = std::pow(Noise1(u * 40, 25), 2) * 0.7 + 0.3 * Noise1(u * 7, 26);
-        double top = band - 0.10 - 0.12 * Noise1(u * 15, 27);
-        QLinearGradient ray(QPointF(0, a.top() + H * top), QPointF(0, a.top() + H * (band + 0.08)));
+        double band = 0.24 + 0.14 * std::sin(u * 5.5 + 1) + 0.06 * (Noise1(u * 6, 24) - 0.5);
+        double strength = std::pow(Noise1(u * 60, 25), 2) * 0.6 + 0.4 * Noise1(u * 7, 26);
+        double top = band - 0.12 - 0.14 * Noise1(u * 15, 27);
+        QLinearGradient ray(QPointF(0, a.top() + H * top), QPointF(0, a.top() + H * (band + 0.06)));
         ray.setColorAt(0, QColor(120, 60, 180, 0));
-        ray.setColorAt(0.5, QColor(40, 200, 140, (int)(70 * strength)));
-        ray.setColorAt(0.85, QColor(80, 255, 170, (int)(130 * strength)));
+        ray.setColorAt(0.45, QColor(60, 120, 200, (int)(40 * strength)));
+        ray.setColorAt(0.8, QColor(60, 230, 150, (int)(120 * strength)));
+        ray.setColorAt(0.93, QColor(150, 255, 190, (int)(170 * strength)));
         ray.setColorAt(1, QColor(80, 255, 170, 0));
-        painter.fillRect(QRectF(a.left() + u * W, a.top() + H * top, W / rays + 0.5, H * (band + 0.08 - top)), ray);
+        painter.fillRect(QRectF(a.left() + u * W, a.top() + H * top, W / rays + 0.5, H * (band + 0.06 - top)), ray);
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    QPainterPath far = Ridge(a, 0.62, 0.06, 0.25, 31, 3);
-    painter.fillPath(far, QColor(150, 170, 200));
-    QPainterPath snow = Ridge(a, 0.74, 0.05, 0.30, 33, 3);
-    QLinearGradient drift(QPointF(0, a.top() + H * 0.7), QPointF(0, a.bottom()));
-    drift.setColorAt(0, QColor(200, 214, 236));
-    drift.setColorAt(1, QColor(236, 242, 252));
-    painter.fillPath(snow, drift);
-    for (int i = 0; i < 26; i++) {
-        double u = Noise1(i * 3.9, 34);
-        if (u > 0.38 && u < 0.62) continue;  // a clearing for the cabin
-        double base = 0.70 + 0.12 * Noise1(i * 1.7, 35);
-        PaintPine(painter, a.left() + W * u, a.top() + H * base, H * (0.16 + 0.12 * Noise1(i * 2.9, 36)),
-                  QColor(14, 30, 34));
+    // Far hills with a line of small trees, then drifts of snow in three shades.
+    painter.fillPath(Ridge(a, 0.62, 0.06, 0.25, 31, 3), QColor(70, 92, 130));
+    for (int i = 0; i < 90; i++) {
+        double u = i / 90.0 + 0.008 * Hash01(i, 32);
+        double top = 0.62 - 0.06 * (Fractal2(u / 0.25, 0.3, 31, 3) - 0.5) * 2;
+        PaintPine(painter, a.left() + W * u, a.top() + H * (top + 0.02), H * (0.04 + 0.03 * Hash01(i, 33)), QColor(26, 40, 62));
     }
-    // A cabin with a warm window in the clearing.
-    QRectF cabin(a.left() + W * 0.48, a.top() + H * 0.64, W * 0.06, H * 0.08);
-    painter.fillRect(cabin, QColor(70, 40, 30));
-    QPolygonF roof;
-    roof << QPointF(cabin.left() - W * 0.008, cabin.top()) << QPointF(cabin.center().x(), cabin.top() - H * 0.06)
-         << QPointF(cabin.right() + W * 0.008, cabin.top());
-    painter.setBrush(QColor(236, 242, 252));
-    painter.drawPolygon(roof);
-    PaintGlow(painter, QPointF(cabin.left() + cabin.width() * 0.32, cabin.center().y()), H * 0.06,
-              QColor(255, 200, 100), 160);
-    painter.fillRect(QRectF(cabin.left() + cabin.width() * 0.2, cabin.top() + cabin.height() * 0.3, cabin.width() * 0.24,
-                            cabin.height() * 0.3),
-                     QColor(255, 214, 120));
+    const struct { double base, amp, wave; int seed; QColor top, bottom; } drifts[3] = {
+        {0.70, 0.04, 0.30, 41, QColor(150, 170, 206), QColor(186, 202, 230)},
+        {0.79, 0.04, 0.22, 43, QColor(182, 198, 228), QColor(214, 224, 242)},
+        {0.90, 0.03, 0.18, 45, QColor(206, 218, 240), QColor(232, 238, 250)},
+    };
+    for (int d = 0; d < 3; d++) {
+        QPainterPath drift = Ridge(a, drifts[d].base, drifts[d].amp, drifts[d].wave, drifts[d].seed, 3);
+        QLinearGradient shade(QPointF(0, a.top() + H * (drifts[d].base - 0.05)), QPointF(0, a.bottom()));
+        shade.setColorAt(0, drifts[d].top);
+        shade.setColorAt(1, drifts[d].bottom);
+        painter.fillPath(drift, shade);
+        painter.strokePath(drift, QPen(QColor(240, 246, 255, 150), 1.2));
+        if (d == 0) {
+            // The cabin in a clearing on the first drift, its window lighting the snow.
+            QRectF cabin(a.left() + W * 0.48, a.top() + H * 0.66, W * 0.06, H * 0.075);
+            PaintGlow(painter, QPointF(cabin.center().x(), cabin.bottom()), H * 0.10, QColor(255, 190, 110), 90);
+            painter.fillRect(cabin, QColor(78, 44, 30));
+            QPolygonF roof;
+            roof << QPointF(cabin.left() - W * 0.008, cabin.top()) << QPointF(cabin.center().x(), cabin.top() - H * 0.06)
+                 << QPointF(cabin.right() + W * 0.008, cabin.top());
+            painter.setBrush(QColor(236, 242, 252));
+            painter.drawPolygon(roof);
+            PaintGlow(painter, QPointF(cabin.left() + cabin.width() * 0.32, cabin.center().y()), H * 0.06,
+                      QColor(255, 200, 100), 160);
+            painter.fillRect(QRectF(cabin.left() + cabin.width() * 0.2, cabin.top() + cabin.height() * 0.3,
+                                    cabin.width() * 0.24, cabin.height() * 0.3),
+                             QColor(255, 214, 120));
+            painter.fillRect(QRectF(cabin.left() + cabin.width() * 0.62, cabin.top() + cabin.height() * 0.3,
+                                    cabin.width() * 0.22, cabin.height() * 0.7),
+                             QColor(60, 32, 20));
+        }
+        for (int i = 0; i < 12; i++) {
+            double u = Hash01(i + 20 * d, 34 + d);
+            if (d < 2 && u > 0.40 && u < 0.60) continue;  // the clearing stays open
+            double size = H * (0.12 + 0.08 * d + 0.08 * Hash01(i, 36 + d));
+            double base = drifts[d].base + 0.02 + 0.04 * Hash01(i, 39 + d);
+            if (d == 2 && u > 0.15 && u < 0.85) continue;  // only a few big trees at the near edges
+            PaintPine(painter, a.left() + W * u, a.top() + H * base, size, QColor(14 + 6 * d, 30 + 4 * d, 36 + 2 * d));
+        }
+    }
 }
 
 void PaintScene(QPainter &painter, const QRectF &area, int scene)
