@@ -143,6 +143,8 @@ struct Platform {
     unsigned (*Milliseconds)();
 
     // The main window. Sizes are outer sizes in pixels; FrameHeight is caption + menu bar + frame.
+    // OpenWindow shows the window maximised; the MSG_SIZE of that state follows in the queue. A new
+    // client size clears the window and queues MSG_PAINT, as Invalidate does for its area.
     void (*OpenWindow)(const char *title, int width, int height);
     int (*ScreenWidth)();
     int (*FrameHeight)();
@@ -158,7 +160,7 @@ struct Platform {
     // clipCount > 0 (points relative to dst's top-left, winding fill).
     void (*DrawPicture)(int picture, int sx, int sy, const Rect *dst, const Point *clip, int clipCount);
     void (*FillArea)(const Rect *area, int colour);
-    void (*MakeFont)(int font, const char *face, int height, int weight);
+    void (*MakeFont)(int font, const char *face, int height, int weight);  // face null: fixed pitch
     void (*WriteText)(int x, int y, const char *utf8, int font, int colour);
     // An off-screen store per buffer id: SaveArea keeps the pixels of `area`; RestoreArea puts them back
     // with their top-left at (x, y).

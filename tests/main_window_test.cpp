@@ -1,0 +1,261 @@
+// main_window_test.cpp — start-up (the title animation, a game named on the command line) and the
+// main window's messages: the layout switch on restore and maximise, closing, commands.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <filesystem>
+#include <string>
+
+#include "board_fixture.h"
+#include "model/game_state.h"
+#include "model/tile_pool.h"
+#include "platform/headless/headless.h"
+#include "shell/main_window.h"
+#include "storage/game_file.h"
+#include "turns/commands.h"
+#include "turns/timing.h"
+#include "view/layout.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Message Make(int kind, int param = 0, int code = 0)
+{
+    Message m = {};
+    m.kind = kind;
+    m.param = param;
+    m.code = code;
+    return m;
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override
+    {
+        NewFixture();
+        dir = fs::temp_directory_path() / ("nubo_main_window_" + std::to_string(::getpid()) + "_" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        HeadlessSetConfigDir(dir.string().c_str());
+        CurrentFileName[0] = 0;
+        UnsavedChanges = 0;
+        PictureMode = 0;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void OpenOnScreen(int width)
+    {
+        HeadlessSetScreenWidth(width);
+        InitApplication();
+        CreateMainWindow();
+        CreateFonts();
+    }
+
+    // Start-up with the given command line; returns the virtual milliseconds it took.
+    unsigned StartWith(const char *argument)
+    {
+        char program[] = "nubo";
+        std::string copy = argument ? argument : "";
+        char *argv[] = {program, &copy[0], nullptr};
+        unsigned before = HeadlessNow();
+        StartUp(argument ? 2 : 1, argv);
+        return HeadlessNow() - before;
+    }
+
+    void Send(int kind, int param = 0, int code = 0)
+    {
+        Message m = Make(kind, param, code);
+        MainWindowProc(&m);
+    }
+};
+
+// The title shows 55 tiles, 3 ticks apart, then waits StepDelay ticks before the deal.
+const unsigned FULL_TITLE_MS = 55 * 50 + 333;
+
+TEST_F(MainWindowTest, StartUpPlaysTheWholeTitleThenDealsAndStartsTheClock)
+{
+    OpenOnScreen(1280);
+    unsigned took = StartWith(nullptr);
+    EXPECT_GE(took, FULL_TITLE_MS);
+    EXPECT_EQ(CountRackTiles(SHOWN_RACK), TILES_DEALT);
+    EXPECT_EQ(GameState, GAME_DEALT);
+    EXPECT_EQ(PictureMode, 0);
+    EXPECT_EQ(Recorded.boxes, 0);
+    // Timer 1 runs: the next wait for a timer message ends within a second.
+    unsigned before = HeadlessNow();
+    Message m;
+    ASSERT_EQ(Sys->WaitMessage(&m, MSG_TIMER, MSG_TIMER), 1);
+    EXPECT_EQ(m.param, CLOCK_TIMER);
+    EXPECT_LE(HeadlessNow() - before, 1000u);
+}
+
+TEST_F(MainWindowTest, APressDuringTheTitleStopsItAndTheDealFollows)
+{
+    OpenOnScreen(1280);
+    HeadlessAt(HeadlessNow() + 1000, Make(MSG_LBUTTON_DOWN));
+    unsigned took = StartWith(nullptr);
+    EXPECT_LT(took, 2000u);
+    EXPECT_EQ(CountRackTiles(SHOWN_RACK), TILES_DEALT);
+    Message m;
+    EXPECT_EQ(Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN, 0), 0);  // the press was taken
+}
+
+TEST_F(MainWindowTest, ACommandLineGameThatCannotBeReadIsNamedAndANewGameDealtWithoutTheTitle)
+{
+    OpenOnScreen(1280);
+    std::string path = (dir / "saknas.nub").string();
+    unsigned took = StartWith(path.c_str());
+    EXPECT_LT(took, FULL_TITLE_MS);
+    EXPECT_EQ(Recorded.boxes, 1);
+    EXPECT_EQ(std::string(Recorded.lastBoxText), "Denna fil " + path + " existerar inte.");
+    EXPECT_EQ(CurrentFileName[0], 0);
+    EXPECT_EQ(CountRackTiles(SHOWN_RACK), TILES_DEALT);
+}
+
+TEST_F(MainWindowTest, OnlyALongEnoughNubOrNUBNameCountsAsAGameFile)
+{
+    const char *notGames[] = {"a.nub", "/tmp/spel.Nub", "/tmp/spel.nub\"", "/tmp/spel.txt"};
+    for (const char *argument : notGames) {
+        NewFixture();
+        OpenOnScreen(1280);
+        EXPECT_GE(StartWith(argument), FULL_TITLE_MS) << argument;
+        EXPECT_EQ(Recorded.boxes, 0) << argument;
+    }
+}
+
+TEST_F(MainWindowTest, APathLongerThanAFileNameHoldsIsRefusedWholeNotCut)
+{
+    OpenOnScreen(1280);
+    // A saved game whose path has the 199 characters a file name holds, and a command-line path
+    // that begins with it: cut to fit, the longer path would open that other file.
+    std::string held = (dir / "").string();
+    held += std::string(FILE_NAME_SIZE - 1 - held.size(), 'x');
+    SeedRandom(5);
+    DealNewGame();
+    snprintf(CurrentFileName, FILE_NAME_SIZE, "%s", held.c_str());
+    SaveGame(SAVE_TO_CURRENT);
+    ASSERT_TRUE(fs::exists(held));
+    CurrentFileName[0] = 0;
+    std::string path = held + "/spel.nub";
+
+    StartWith(path.c_str());
+    EXPECT_EQ(Recorded.boxes, 1);
+    EXPECT_EQ(std::string(Recorded.lastBoxText), "Denna fil " + path + " existerar inte.");
+    EXPECT_EQ(CurrentFileName[0], 0);
+    EXPECT_EQ(GameState, GAME_DEALT);  // a new game, not the other file's
+}
+
+TEST_F(MainWindowTest, ACommandLineGameIsOpenedInsteadOfADeal)
+{
+    OpenOnScreen(1280);
+    std::string path = (dir / "mitt spel.nub").string();
+    SeedRandom(3);
+    DealNewGame();
+    GameState = GAME_STARTED;
+    std::string savedRack = RackText();
+    int savedPool = PoolCount;
+    snprintf(CurrentFileName, FILE_NAME_SIZE, "%s", path.c_str());
+    SaveGame(SAVE_TO_CURRENT);
+    ASSERT_TRUE(fs::exists(path));
+    CurrentFileName[0] = 0;
+
+    // Quoted by the desktop as one argument with a leading double quote.
+    unsigned took = StartWith(("\"" + path).c_str());
+    EXPECT_LT(took, FULL_TITLE_MS);
+    EXPECT_EQ(Recorded.boxes, 0) << Recorded.lastBoxText;
+    EXPECT_EQ(RackText(), savedRack);
+    EXPECT_EQ(PoolCount, savedPool);
+    EXPECT_STREQ(CurrentFileName, path.c_str());
+}
+
+TEST_F(MainWindowTest, RestoreAndMaximiseSwitchLayoutsOnAWideScreen)
+{
+    OpenOnScreen(1280);
+    EXPECT_EQ(LargeScreen, 1);
+    EXPECT_EQ(LargeLayout, 1);
+    EXPECT_EQ(Recorded.windowWidth, 959);
+    EXPECT_EQ(Recorded.windowHeight, FrameHeight + 667);
+    Send(MSG_SIZE, SIZE_RESTORED);
+    EXPECT_EQ(LargeLayout, 0);
+    EXPECT_EQ(SpriteSheet, SHEET_SMALL);
+    EXPECT_EQ(Recorded.windowX, 4);
+    EXPECT_EQ(Recorded.windowY, 4);
+    EXPECT_EQ(Recorded.windowWidth, 751);
+    EXPECT_EQ(Recorded.windowHeight, FrameHeight + 519);
+    Send(MSG_SIZE, SIZE_OTHER);  // minimised: nothing changes
+    EXPECT_EQ(LargeLayout, 0);
+    PictureMode = 3;
+    Send(MSG_SIZE, SIZE_MAXIMISED);
+    EXPECT_EQ(LargeLayout, 1);
+    EXPECT_EQ(SpriteSheet, SHEET_LARGE);
+    EXPECT_EQ(Recorded.windowWidth, 959);
+    EXPECT_EQ(Recorded.windowHeight, FrameHeight + 418);
+    Send(MSG_SIZE, SIZE_RESTORED);
+    EXPECT_EQ(Recorded.windowHeight, FrameHeight + 324);
+}
+
+TEST_F(MainWindowTest, ANarrowScreenKeepsTheSmallLayoutEitherWay)
+{
+    OpenOnScreen(800);
+    EXPECT_EQ(LargeScreen, 0);
+    for (int kind : {SIZE_MAXIMISED, SIZE_RESTORED, SIZE_MAXIMISED}) {
+        Send(MSG_SIZE, kind);
+        EXPECT_EQ(LargeLayout, 0);
+        EXPECT_EQ(Recorded.windowWidth, 751);
+        EXPECT_EQ(Recorded.windowHeight, FrameHeight + 519);
+    }
+}
+
+TEST_F(MainWindowTest, ClosingAsksToSaveOnlyWhenSomethingChanged)
+{
+    OpenOnScreen(1280);
+    Send(MSG_CLOSE);
+    EXPECT_EQ(MessageLoopRunning, 0);
+    EXPECT_EQ(Recorded.boxes, 0);
+    EXPECT_EQ(Recorded.waves, 0);
+
+    MessageLoopRunning = 1;
+    UnsavedChanges = 1;
+    HeadlessAnswerBox(ANSWER_NO);
+    Send(MSG_CLOSE);
+    EXPECT_EQ(MessageLoopRunning, 0);
+    EXPECT_EQ(Recorded.boxes, 1);
+    EXPECT_STREQ(Recorded.lastBoxText, "Vill du spara ditt spel?");
+    EXPECT_EQ(Recorded.waves, 1);  // the quit sound
+}
+
+TEST_F(MainWindowTest, RequestCloseClosesAtOnce)
+{
+    OpenOnScreen(1280);
+    RequestClose();
+    EXPECT_EQ(MessageLoopRunning, 0);
+}
+
+TEST_F(MainWindowTest, OnlyMenuAndAcceleratorCommandsReachTheCommands)
+{
+    OpenOnScreen(1280);
+    const int NO_SUCH_COMMAND = 27;  // beeps when it arrives
+    Send(MSG_COMMAND, NO_SUCH_COMMAND, 2);
+    EXPECT_EQ(Recorded.beeps, 0);
+    Send(MSG_COMMAND, NO_SUCH_COMMAND, 1);
+    EXPECT_EQ(Recorded.beeps, 1);
+    Send(MSG_COMMAND, NO_SUCH_COMMAND, 0);
+    EXPECT_EQ(Recorded.beeps, 2);
+}
+
+TEST_F(MainWindowTest, TheLoopEndsWhenTheWindowCloses)
+{
+    OpenOnScreen(1280);
+    MessageLoopRunning = 1;
+    Message close = Make(MSG_CLOSE);
+    Sys->QueueMessage(&close);
+    while (MessageLoopRunning) PumpMessage();
+    EXPECT_EQ(HeadlessStuck, 0);
+}
+
+}  // namespace
