@@ -142,7 +142,7 @@ static void EndHumanTurn()
     LastGroupCell = 0;
     LockCommands(1);
     TurnCycle();
-    DropPendingMouseMessages();
+    DiscardMouseMessages();
     LockCommands(0);
     GroupCursor = 0;
 }

@@ -49,13 +49,6 @@ static int AnyMarkLaidThisTurn()
     return 0;
 }
 
-void DropPendingMouseMessages()
-{
-    Message m;
-    while (Sys->FindMessage(&m, MSG_MOUSE_FIRST, MSG_MOUSE_LAST, 1)) {
-    }
-}
-
 int InSlot(int y, int x, int slot)
 {
     const Rect *r = &CellRect[slot];
@@ -250,7 +243,7 @@ static int WaitDoubleClick(int cell)
     if (!found) return 0;
     const Rect *r = &CellRect[cell];
     if (press.x < r->left || press.x > r->right || press.y < r->top || press.y > r->bottom) return 0;
-    DropPendingMouseMessages();
+    DiscardMouseMessages();
     return 1;
 }
 

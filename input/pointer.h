@@ -17,4 +17,3 @@ int InSlot(int y, int x, int slot);  // inside the slot's rectangle, all four ed
 
 // Shared by the pointer's files.
 void ClearOthersMarks();  // the marks of tiles the other seats laid (-1) become 0
-void DropPendingMouseMessages();

@@ -47,12 +47,6 @@ static int MouseButtonPending(int remove)
     return Sys->FindMessage(&msg, MSG_LBUTTON_DOWN, MSG_MOUSE_LAST, remove);
 }
 
-static void DiscardMouseMessages()
-{
-    Message msg;
-    while (Sys->FindMessage(&msg, MSG_MOUSE_FIRST, MSG_MOUSE_LAST, 1)) {}
-}
-
 void InitApplication()
 {
     Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);

@@ -66,14 +66,7 @@ static int LiftRackSorted()
     int count = 0;
     for (int cell = SHOWN_RACK; cell <= RACK_LAST; cell++)
         if (Board[cell] != EMPTY_RACK) Scratch[count++] = abs(Board[cell]);
-    for (int i = 0; i < count; i++) {
-        int smallest = i;
-        for (int j = i + 1; j < count; j++)
-            if (Scratch[j] < Scratch[smallest]) smallest = j;
-        int tile = Scratch[i];
-        Scratch[i] = Scratch[smallest];
-        Scratch[smallest] = tile;
-    }
+    SortTiles(Scratch, count);
     for (int cell = SHOWN_RACK; cell <= RACK_LAST; cell++) PutCell(cell, EMPTY_RACK);
     return count;
 }

@@ -62,7 +62,7 @@ static void WaitForTimer(unsigned ms)
     Sys->StopTimer(WAIT_TIMER);
 }
 
-static void DiscardMouseMessages()
+void DiscardMouseMessages()
 {
     Message m;
     while (Sys->FindMessage(&m, MSG_MOUSE_FIRST, MSG_MOUSE_LAST, 1)) {

@@ -16,6 +16,7 @@ extern int PictureCellCount;
 extern const int PAUSE_PICTURE[PAUSE_PICTURE_CELLS];
 extern const int TITLE_PICTURE[TITLE_PICTURE_CELLS];
 
+void DiscardMouseMessages();  // every pending move, press and release of any button
 void ReadTicks();
 void Pause(int ticks);
 void WaitTicks(int ticks);

@@ -393,8 +393,7 @@ static void StartPersonTurn(int previous, int seat)
 static void WaitForClick()
 {
     Message msg;
-    while (Sys->FindMessage(&msg, MSG_MOUSE_FIRST, MSG_MOUSE_LAST, 1)) {
-    }
+    DiscardMouseMessages();
     Sys->WaitMessage(&msg, MSG_LBUTTON_DOWN, MSG_MOUSE_LAST);
 }
 
