@@ -92,8 +92,8 @@ static void PaintLake(QPainter &painter, const QRectF &a)
     auto land = [&](QPainter &p) {
         QPainterPath far = Mountains(a, 0.42, 0.30, 3.2, 11, shore);
         QLinearGradient farShade(0, a.top() + H * 0.12, 0, a.top() + H * shore);
-        farShade.setColorAt(0, QColor(128, 116, 168));
-        farShade.setColorAt(1, QColor(168, 140, 170));
+        farShade.setColorAt(0, QColor(112, 104, 162));
+        farShade.setColorAt(1, QColor(160, 132, 168));
         p.fillPath(far, farShade);
         // Snow on the peaks: the range above a wavering snow line.
         QPainterPath line;
@@ -104,7 +104,7 @@ static void PaintLake(QPainter &painter, const QRectF &a)
         line.closeSubpath();
         p.fillPath(far.intersected(line), QColor(252, 244, 248));
         QPainterPath mid = Mountains(a, 0.50, 0.16, 4.5, 23, shore);
-        p.fillPath(mid, QColor(104, 94, 140));
+        p.fillPath(mid, QColor(82, 76, 124));
         QPainterPath forest = Mountains(a, 0.575, 0.05, 9.0, 37, shore + 0.005);
         p.fillPath(forest, QColor(38, 62, 60));
         for (int i = 0; i < 70; i++) {
@@ -136,6 +136,29 @@ static void PaintLake(QPainter &painter, const QRectF &a)
         painter.setPen(QPen(QColor(255, 236, 210, i % 3 == 0 ? 150 : 70), 1));
         painter.drawLine(QPointF(x, y), QPointF(x + len, y));
     }
+    // Morning mist along the far shore, and a canoe gliding out.
+    QLinearGradient mist(QPointF(0, a.top() + H * (shore - 0.05)), QPointF(0, a.top() + H * (shore + 0.05)));
+    mist.setColorAt(0, QColor(255, 236, 230, 0));
+    mist.setColorAt(0.5, QColor(255, 236, 230, 90));
+    mist.setColorAt(1, QColor(255, 236, 230, 0));
+    painter.fillRect(QRectF(a.left(), a.top() + H * (shore - 0.05), W, H * 0.10), mist);
+    QPointF canoe(a.left() + W * 0.44, a.top() + H * 0.76);
+    painter.setPen(QPen(QColor(255, 236, 210, 120), 1));
+    for (int i = 1; i <= 3; i++)
+        painter.drawLine(canoe + QPointF(-H * (0.08 + 0.05 * i), H * (0.012 + 0.008 * i)),
+                         canoe + QPointF(-H * (0.02 + 0.04 * i), H * (0.012 + 0.008 * i)));
+    painter.setPen(Qt::NoPen);
+    QPainterPath hull;
+    hull.moveTo(canoe + QPointF(-H * 0.07, -H * 0.006));
+    hull.quadTo(canoe + QPointF(0, H * 0.03), canoe + QPointF(H * 0.07, -H * 0.006));
+    hull.closeSubpath();
+    painter.fillPath(hull, QColor(150, 50, 36));
+    painter.setBrush(QColor(40, 36, 50));
+    painter.drawEllipse(canoe + QPointF(H * 0.005, -H * 0.032), H * 0.011, H * 0.011);
+    painter.drawRoundedRect(QRectF(canoe.x() - H * 0.01, canoe.y() - H * 0.024, H * 0.022, H * 0.024), 2, 2);
+    painter.setPen(QPen(QColor(90, 60, 40), std::max(1.0, H * 0.004)));
+    painter.drawLine(canoe + QPointF(-H * 0.02, -H * 0.04), canoe + QPointF(H * 0.035, H * 0.018));
+    painter.setPen(Qt::NoPen);
     // Tall pines on the near shores, left and right.
     const double spots[9] = {0.015, 0.05, 0.085, 0.13, 0.84, 0.885, 0.92, 0.955, 0.99};
     for (int i = 0; i < 9; i++) {
