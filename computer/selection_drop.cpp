@@ -61,9 +61,9 @@ int DropFits(int a, int tile)
     return ValidateGroup(Scratch, count);
 }
 
-int FindRoomForSelection(int tile, int size)
+int FindRoomForSelection(int tile, int size, int isSet)
 {
-    int place = FindFreeCells(tile, size, 0, -1);
+    int place = FindFreeCells(tile, size, isSet, -1);
     return place ? place : FindEmptyStretch(size, 1);
 }
 
@@ -290,11 +290,24 @@ static int RoomBesideGroup(const PickedRow *row, const Join *join)
     return t - n;
 }
 
+// The joined group's first three codes tell a set from a run (a set has at most four tiles).
+static int JoinedGroupIsSet(const PickedRow *row, const Join *join)
+{
+    if (join->total > 4) return 0;
+    int codes[MAX_ROW * 2], n = 0;
+    if (join->side == JOIN_AFTER)
+        for (int i = 0; i < join->groupLength; i++) codes[n++] = Code(join->groupFirst + i);
+    for (int i = 0; i < row->n; i++) codes[n++] = row->codes[i];
+    if (join->side != JOIN_AFTER)
+        for (int i = 0; i < join->groupLength; i++) codes[n++] = Code(join->groupFirst + i);
+    return n >= 3 && IsSetTriple(codes[0], codes[1], codes[2]);
+}
+
 // Moves the joined group and the row together to free cells elsewhere; 0 when the table has no room.
 static int MoveJoinedGroup(const PickedRow *row, const Join *join)
 {
     int key = join->side == JOIN_AFTER ? Code(join->groupFirst) : row->codes[0];
-    int p = FindRoomForSelection(key, join->total + 2);
+    int p = FindRoomForSelection(key, join->total + 2, JoinedGroupIsSet(row, join));
     if (p == 0) {
         Beep();
         NoRoomMessage(join->total + 2);

@@ -3,5 +3,6 @@
 
 void TableClick(int cell);
 int DropFits(int cell, int tile);
-int FindRoomForSelection(int tile, int size);
+// A set goes to a set's place: at a run's place it could touch a run of its key's colour and join it.
+int FindRoomForSelection(int tile, int size, int isSet);
 void FinishTableDrop();

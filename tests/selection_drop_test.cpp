@@ -256,6 +256,18 @@ TEST_F(SelectionDropTest, JoinedRunWithoutRoomBesideItMovesToFreeCells)
     EXPECT_EQ(Selection, 0);
 }
 
+TEST_F(SelectionDropTest, JoinedSetWithoutRoomBesideItGoesToASetsPlace)
+{
+    LayRow(0, 4, "b4 b5 b6", 0);  // a run's place for the black 7 would join this run
+    LayRow(3, 3, "b7 g7 . r3 r4 r5", 0);
+    LayRack("o7 r7");
+    PickRackRow(SHOWN_RACK);
+    TableClick(Cell(3, 5));
+    EXPECT_EQ(TableRow(0), ". . . b4 b5 b6");
+    EXPECT_NE(TableGroups().find("b7 g7 o7 r7"), std::string::npos) << TableGroups();
+    EXPECT_EQ(RackText(), "");
+}
+
 TEST_F(SelectionDropTest, RowThatMakesNoGroupWithItsNeighbourIsRefused)
 {
     LayRow(3, 3, "b3 b4 b5", 0);
@@ -349,9 +361,9 @@ TEST_F(SelectionDropTest, DropFitsJudgesTheRowAroundTheCell)
 
 TEST_F(SelectionDropTest, FindRoomForSelectionFallsBackToAnyStretchAndGivesUpOnAFullTable)
 {
-    EXPECT_EQ(FindRoomForSelection(Tile("g3"), 8), Cell(2, 3));
+    EXPECT_EQ(FindRoomForSelection(Tile("g3"), 8, 0), Cell(2, 3));
     for (int row = 0; row < TABLE_ROWS; row++) LayRow(row, 5, "r1");  // every home place is blocked
-    EXPECT_EQ(FindRoomForSelection(Tile("g3"), 8), Cell(0, 7));
+    EXPECT_EQ(FindRoomForSelection(Tile("g3"), 8, 0), Cell(0, 7));
     CrowdTheTable();
-    EXPECT_EQ(FindRoomForSelection(Tile("g3"), 8), 0);
+    EXPECT_EQ(FindRoomForSelection(Tile("g3"), 8, 0), 0);
 }
