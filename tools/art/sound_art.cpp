@@ -5,33 +5,33 @@
 #include <cstdint>
 #include <vector>
 
-struct SoundSpec {
+struct SoundFormat {
     int id;
     int rate;
     double seconds;
 };
 
-static const SoundSpec SOUNDS[8] = {
+static const SoundFormat SOUNDS[8] = {
     {500, 11127, 0.07}, {501, 22254, 0.03}, {502, 7418, 1.45}, {503, 11128, 2.01},
     {504, 11128, 3.58}, {505, 7418, 0.53},  {506, 11128, 2.11}, {507, 22254, 0.27},
 };
 
-static const SoundSpec *FindSound(int sound)
+static const SoundFormat *FindSound(int sound)
 {
-    for (const SoundSpec &s : SOUNDS)
+    for (const SoundFormat &s : SOUNDS)
         if (s.id == sound) return &s;
     return nullptr;
 }
 
 int SoundRate(int sound)
 {
-    const SoundSpec *s = FindSound(sound);
+    const SoundFormat *s = FindSound(sound);
     return s ? s->rate : 0;
 }
 
 int SoundSamples(int sound)
 {
-    const SoundSpec *s = FindSound(sound);
+    const SoundFormat *s = FindSound(sound);
     return s ? (int)std::lround(s->rate * s->seconds) : 0;
 }
 
@@ -197,17 +197,17 @@ static QByteArray WaveFile(const Wave &w, int rate)
 
 QByteArray MakeSound(int sound)
 {
-    const SoundSpec *spec = FindSound(sound);
-    if (!spec) return QByteArray();
+    const SoundFormat *format = FindSound(sound);
+    if (!format) return QByteArray();
     Wave w(SoundSamples(sound), 0.0);
     void (*paint[8])(Wave &, int) = {Select, Lay, ComputerWins, PlayerWins, Farewell, Joker, Error, DrawTile};
-    paint[sound - 500](w, spec->rate);
+    paint[sound - 500](w, format->rate);
     // Fade the first and last milliseconds so that no sound starts or stops with a click.
-    int edge = std::max(1, spec->rate / 500);
+    int edge = std::max(1, format->rate / 500);
     for (int i = 0; i < edge && i < (int)w.size(); i++) {
         double g = (double)i / edge;
         w[i] *= g;
         w[w.size() - 1 - i] *= g;
     }
-    return WaveFile(w, spec->rate);
+    return WaveFile(w, format->rate);
 }
