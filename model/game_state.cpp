@@ -38,10 +38,6 @@ int RackBase(int seat) { return SHOWN_RACK + RACK_CELLS * (seat == 0 ? NUM_SEATS
 
 int CurrentSeat() { return TurnCounter % (LastPlayer + 1); }
 
-int TileNumber(int code) { return code % 14; }
-
-int TileColour(int code) { return code / 14; }
-
 int CountRackTiles(int first)
 {
     int count = 0;
@@ -53,11 +49,6 @@ int CountRackTiles(int first)
 int JokersInPlay() { return Settings.Rules == RULES_STANDARD || Settings.Rules == RULES_WRAP; }
 
 int TileSetSize() { return JokersInPlay() ? TILE_SET_WITH_JOKERS : TILE_SET_WITHOUT_JOKERS; }
-
-int IsTileCode(int code)
-{
-    return code == JOKER || (code >= 1 && code <= 55 && TileNumber(code) != 0);
-}
 
 int IsSeparator(int cell) { return cell % TABLE_COLUMNS == 0; }
 

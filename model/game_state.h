@@ -116,12 +116,14 @@ extern int TurnTimeLimit;  // seconds allowed to the current human turn
 // ---- Model rules ----------------------------------------------------------------------------------
 int RackBase(int seat);           // first cell of the seat's stored rack
 int CurrentSeat();                // the seat on turn
-int TileNumber(int code);         // 1..13, 0 for the joker
-int TileColour(int code);         // 0..3, 5 for the joker
+// The three tile-code rules are defined here, inline: every scan of the table and the racks calls them.
+inline int TileNumber(int code) { return code % 14; }  // 1..13, 0 for the joker
+inline int TileColour(int code) { return code / 14; }  // 0..3, 5 for the joker
 int CountRackTiles(int first);    // tiles among the 80 cells from `first`
 int JokersInPlay();               // Rules 1 or 2
 int TileSetSize();                // 106 or 104
-int IsTileCode(int code);         // a number tile or the joker
+// A number tile or the joker.
+inline int IsTileCode(int code) { return code == JOKER || (code >= 1 && code <= 55 && TileNumber(code) != 0); }
 int IsSeparator(int cell);        // table cell in column 24
 int TileValue(int code);          // penalty value of a tile left in a rack
 void SortTiles(int *tiles, int count);  // ascending by code: by colour, then number, jokers last

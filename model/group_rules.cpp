@@ -77,9 +77,21 @@ int ValidateGroup(const int *t, int count)
 
 static int IsJokerCell(int cell) { return abs(Board[cell]) == JOKER; }
 
+// 1 when the `n` cells from `first` all hold EMPTY_TABLE; written without an early exit, so that it
+// compiles to a few wide compares.
+static inline int AllEmptyTable(int first, int n)
+{
+    int differ = 0;
+    for (int i = 0; i < n; i++) differ |= Board[first + i] ^ EMPTY_TABLE;
+    return differ == 0;
+}
+
 int NextTableGroup(int *start, int *end)
 {
     int s = *start;
+    // Empty stretches are skipped eight cells at a time (most of the table is empty); the cell found
+    // is the same as one cell at a time would find.
+    while (s + 7 < SHOWN_RACK && AllEmptyTable(s, 8)) s += 8;
     while (s < SHOWN_RACK && Board[s] == EMPTY_TABLE) s++;
     if (s >= SHOWN_RACK) {
         *start = 0;
