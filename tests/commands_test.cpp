@@ -1,12 +1,14 @@
 // commands_test.cpp — the menu commands and the enabled and checked state the menu shows.
 #include "board_fixture.h"
 
+#include "computer/planner.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "shell/resources.h"
 #include "model/tile_pool.h"
 #include "storage/game_file.h"
 #include "turns/commands.h"
+#include "turns/table_tools.h"
 #include "view/draw.h"
 
 #include <gtest/gtest.h>
@@ -404,4 +406,37 @@ TEST(Commands, HelpPlaysThePlayersRackOrSaysItFoundNothing)
     EXPECT_EQ(CountAllTiles(), 4);
     EXPECT_TRUE(Enabled(CMD_SORT_COLOUR));
     EXPECT_TRUE(Enabled(CMD_HELP));
+}
+
+// A tile picked up when a new game is dealt: its cell on the new rack is not picked, and a later drop
+// has nothing to put down (it once wrote an empty rack cell onto the table).
+TEST(Commands, NewGameForgetsTheTilePickedUpInTheOldOne)
+{
+    StartCommands();
+    SeedRandom(3);
+    DealNewGame();
+    Board[SHOWN_RACK + 13] = -Board[SHOWN_RACK + 13];
+    Selection = SHOWN_RACK + 13;
+    DoCommand(CMD_NEW_GAME);
+    EXPECT_EQ(Selection, 0);
+    for (int cell = 1; cell < RACK_END; cell++) EXPECT_GE(Board[cell], 0) << cell;
+}
+
+// The demonstration plays the rack with its picked tile put back: with r13 picked up the computer
+// once laid the set b13 g13 r13 around it, broke the table and stopped on message 10.
+TEST(Commands, DemonstrationPutsThePickedTileBackBeforeTheComputerPlays)
+{
+    StartCommands();
+    ApplyLevel(LEVEL_EXPERT);
+    SeedRandom(3);
+    DealNewGame();
+    for (int cell = SHOWN_RACK; cell < RACK_END; cell++) Board[cell] = EMPTY_RACK;
+    LayRack("b2 b6 b12 b13 g5 g6 g7 g9 g11 g11 g13 r3 r8 -r13");
+    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = abs(Board[SHOWN_RACK + k]);
+    Selection = SHOWN_RACK + 13;
+    FatalExit = 0;
+    DoCommand(CMD_DEMONSTRATION);
+    EXPECT_EQ(FatalExit, 0);
+    EXPECT_EQ(Selection, 0);
+    EXPECT_EQ(TableGroups(), "g5 g6 g7 | b13 g13 r13");
 }

@@ -249,11 +249,7 @@ std::string RunMonkey(unsigned seed, int events)
 
 }  // namespace
 
-// Off until two faults it finds are mended (both in the commands, see notes/reliability.md): the
-// demonstration started while a tile is picked up ends in message 10, and a new game keeps the old
-// Selection, so a later press writes an empty rack cell onto the table. Run it with
-// --gtest_also_run_disabled_tests --gtest_filter='Monkey.*'.
-TEST(Monkey, DISABLED_HundredThousandRandomEventsKeepTheGameWholeAndAnswering)
+TEST(Monkey, HundredThousandRandomEventsKeepTheGameWholeAndAnswering)
 {
     std::string fault = RunMonkey(20261218, MONKEY_EVENTS);
     EXPECT_EQ(fault, "");

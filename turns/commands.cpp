@@ -218,6 +218,8 @@ static int RefuseFaultyTable(int textId, int wait, int ticks)
 
 static void NewGame()
 {
+    // A tile picked up belongs to the old game: its cell means nothing on the new racks.
+    Selection = 0;
     DemoMode = 0;
     SetEnabled(CMD_OPEN, 1);
     DealNewGame();
@@ -238,6 +240,8 @@ static void OpenGame()
 
 static void Demonstration()
 {
+    // The computer plays the rack as it stands, so a tile picked up goes back first (as for help).
+    CancelSelection();
     if (RefuseFaultyTable(TEXT_NOT_IN_GROUPS, 1, 120)) return;
     SetCursorShape(CURSOR_BUSY);
     DemoMode = 1;
