@@ -123,8 +123,14 @@ void ScriptDrag()
     Point p = Target();
     int flags = MOUSE_LEFT | Modifiers();
     Script(MSG_LBUTTON_DOWN, p, flags, 1 + Below(800));
-    for (int moves = 1 + Below(5); moves > 0; moves--) Script(MSG_MOUSE_MOVE, Target(), flags, 10 + Below(60));
-    Script(MSG_LBUTTON_UP, Target(), flags & ~MOUSE_LEFT, 10 + Below(60));
+    // One random draw per statement: the order in which a call's arguments are worked out is the
+    // compiler's choice, and every build must replay the same session.
+    for (int moves = 1 + Below(5); moves > 0; moves--) {
+        Point to = Target();
+        Script(MSG_MOUSE_MOVE, to, flags, 10 + Below(60));
+    }
+    Point end = Target();
+    Script(MSG_LBUTTON_UP, end, flags & ~MOUSE_LEFT, 10 + Below(60));
     M.presses++;
 }
 
@@ -134,7 +140,8 @@ void ScriptDoubleClick()
     int flags = MOUSE_LEFT | Modifiers();
     Script(MSG_LBUTTON_DOWN, p, flags, 1 + Below(800));
     Script(MSG_LBUTTON_UP, p, flags & ~MOUSE_LEFT, 20 + Below(80));
-    Script(Chance(50) ? MSG_LBUTTON_DOUBLE : MSG_LBUTTON_DOWN, p, flags, 20 + Below(200));
+    int second = Chance(50) ? MSG_LBUTTON_DOUBLE : MSG_LBUTTON_DOWN;
+    Script(second, p, flags, 20 + Below(200));
     Script(MSG_LBUTTON_UP, p, flags & ~MOUSE_LEFT, 20 + Below(80));
     M.presses++;
 }
