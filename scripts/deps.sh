@@ -5,7 +5,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream libxml2-utils
-  clang libclang-rt-14-dev valgrind"
+  clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
