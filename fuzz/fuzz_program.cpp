@@ -14,16 +14,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+static char Folder[64];
+
+// The files a run may leave in its folder (the scratch file, a save under the proposed name).
+static void RemoveFolder()
+{
+    const char *names[] = {"fuzz.nub", "fuzz.nub.part", "SaveNubo.nub", "SaveNubo.nub.part"};
+    char path[128];
+    for (const char *name : names) {
+        snprintf(path, sizeof path, "%s/%s", Folder, name);
+        remove(path);
+    }
+    rmdir(Folder);
+}
+
 // The folder the targets work in: saving under the proposed name writes into the current folder.
 static const char *FuzzFolder()
 {
-    static char folder[64];
-    if (!folder[0]) {
-        snprintf(folder, sizeof folder, "/tmp/nubo-fuzz-%d", (int)getpid());
-        mkdir(folder, 0700);
-        if (chdir(folder) != 0) FuzzFinding("cannot work in the scratch folder", 0);
+    if (!Folder[0]) {
+        snprintf(Folder, sizeof Folder, "/tmp/nubo-fuzz-%d", (int)getpid());
+        mkdir(Folder, 0700);
+        if (chdir(Folder) != 0) FuzzFinding("cannot work in the scratch folder", 0);
+        atexit(RemoveFolder);
     }
-    return folder;
+    return Folder;
 }
 
 void StartFuzzProgram()

@@ -12,11 +12,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p fuzz-findings
-for target in game_file presses; do
+# Longest inputs: a file a little longer than the layout; the press target reads at most 256 records.
+for entry in game_file:6000 presses:1030; do
+  target=${entry%%:*}
+  max_len=${entry#*:}
   mkdir -p "$work/$target"
   cp "$here/corpus/$target"/* "$work/$target/"
   echo "fuzzing $target for $seconds s"
-  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=12000 \
+  "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len="$max_len" \
     -print_final_stats=1 -artifact_prefix=fuzz-findings/ "$work/$target" 2>"$work/$target.log" || {
     grep -v '^#' "$work/$target.log" | tail -40
     echo "fuzz target $target found a fault; its input is in fuzz-findings/"
