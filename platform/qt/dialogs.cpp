@@ -243,6 +243,9 @@ QString FileFilter(const char *filterName, const char *pattern)
 int ChooseFile(bool save, char *path, int size, const char *filterName, const char *pattern)
 {
     QFileDialog chooser(Frame(), QString(), QString::fromUtf8(path ? path : ""), FileFilter(filterName, pattern));
+    // Qt's own dialog speaks the Swedish loaded at start; a desktop's native one follows the system
+    // language. The filter shows the game's name for it; the patterns stay Qt's business.
+    chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QString suffix = QString::fromUtf8(pattern ? pattern : "").section('.', -1);

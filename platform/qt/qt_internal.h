@@ -31,3 +31,6 @@ QColor GameColour(int colour);
 // Pictures and other resources compiled into the program (drawing.cpp); a missing one is null.
 const QImage *Picture(int picture);
 QString ResourcePath(const char *kind, int id, const char *suffix);
+
+// Qt's own texts (file dialogs, standard buttons) in Swedish whatever the system language (swedish.cpp).
+void UseSwedishQtTexts();

@@ -1,10 +1,7 @@
 // qt_platform.cpp — the table of the Qt platform's operations, the application object, the config folder.
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include <string.h>
 
@@ -83,10 +80,7 @@ void StartQt(int &argc, char **argv)
     if (!QApplication::instance()) new QApplication(argc, argv);
     QCoreApplication::setApplicationName("Nubo");
     // Qt's own texts (the file dialogs' buttons and labels) in Swedish, like every text of the game.
-    QTranslator *swedish = new QTranslator(QCoreApplication::instance());
-    if (swedish->load(QLocale(QLocale::Swedish, QLocale::Sweden), "qtbase", "_",
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(swedish);
+    UseSwedishQtTexts();
     DrawIntoBoard();
     Sys = &QtPlatform;
 }
