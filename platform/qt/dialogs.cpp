@@ -72,7 +72,8 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
 };
 
-// Escape and the close box tell the game "Cancel" (id 2); only the game closes the dialog.
+// Escape and the close box tell the game "Cancel" (id 2); only the game closes the dialog. A dialog
+// that may not be closed has no close box and ignores Escape: only its own buttons answer it.
 class GameDialog : public QDialog {
 public:
     OpenDialog *owner = nullptr;
@@ -80,6 +81,7 @@ public:
     void reject() override;
 
     int border = 0;  // a dialog without a caption draws its own raised frame this wide
+    bool mayClose = true;
 
 protected:
     void closeEvent(QCloseEvent *e) override
@@ -130,7 +132,10 @@ void DialogCanvas::mousePressEvent(QMouseEvent *e)
     Tell(owner, DIALOG_CLICK, 0, at.x(), at.y());
 }
 
-void GameDialog::reject() { Tell(owner, DIALOG_COMMAND, ANSWER_CANCEL, 0, 0); }
+void GameDialog::reject()
+{
+    if (mayClose) Tell(owner, DIALOG_COMMAND, ANSWER_CANCEL, 0, 0);
+}
 
 OpenDialog *Current() { return openDialogs.empty() ? nullptr : openDialogs.back(); }
 
@@ -260,6 +265,18 @@ int ChooseFile(bool save, char *path, int size, const char *filterName, const ch
     return 1;
 }
 
+// The caption and close box as the template's style asks; without a caption the dialog draws its own
+// raised frame.
+void SetFrame(GameDialog *dialog, const DialogTemplate *t)
+{
+    bool captioned = t->title && !(t->style & DIALOG_NO_CAPTION);
+    dialog->mayClose = !(t->style & DIALOG_NO_CLOSE);
+    dialog->border = captioned ? 0 : CAPTIONLESS_BORDER;
+    if (!captioned) dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    else if (!dialog->mayClose) dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (t->title) dialog->setWindowTitle(QString::fromUtf8(t->title));
+}
+
 }  // namespace
 
 int QtAskUser(const char *text, const char *caption, int style)
@@ -298,9 +315,7 @@ int QtRunDialog(const DialogTemplate *t, DialogProc proc)
     d.proc = proc;
     d.dialog = new GameDialog(Frame());
     d.dialog->owner = &d;
-    if (t->title) d.dialog->setWindowTitle(QString::fromUtf8(t->title));
-    else d.dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    d.dialog->border = t->title ? 0 : CAPTIONLESS_BORDER;
+    SetFrame(d.dialog, t);
     QSize base = BaseUnits(t->fontPoints);
     d.dialog->setFont(DialogFont(base));
     QSize client(t->width * base.width() / 4, t->height * base.height() / 8);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -65,7 +66,7 @@ const DialogControl CONTROLS[] = {
     {CONTROL_DEFAULT_BUTTON, 1, "OK", 208, 195, 27, 14},
 };
 const DialogTemplate SETTINGS_LIKE = {410, "Välj dina inställningar", "MS Sans Serif", 9, 250, 215, 0, 0,
-                                      CONTROLS, sizeof CONTROLS / sizeof CONTROLS[0]};
+                                      CONTROLS, sizeof CONTROLS / sizeof CONTROLS[0], 0};
 
 std::vector<int> commands;
 int checkedAtOk[4];
@@ -131,7 +132,7 @@ void PaintedProc(int event, int id, int x, int y)
 }
 
 const DialogControl OK_ONLY[] = {{CONTROL_DEFAULT_BUTTON, 1, "OK", 145, 165, 43, 14}};
-const DialogTemplate PAINTED = {411, "Statistik", "MS Sans Serif", 9, 0, 0, 320, 320, OK_ONLY, 1};
+const DialogTemplate PAINTED = {411, "Statistik", "MS Sans Serif", 9, 0, 0, 320, 320, OK_ONLY, 1, 0};
 
 TEST(Dialog, TheGamePaintsTheClientAreaAndHearsPressesInIt)
 {
@@ -146,6 +147,57 @@ TEST(Dialog, TheGamePaintsTheClientAreaAndHearsPressesInIt)
     EXPECT_EQ(painted | 0xFF000000, qRgb(255, 0, 0) | 0xFF000000);
     EXPECT_EQ(clickX, 60);
     EXPECT_EQ(clickY, 70);
+}
+
+std::vector<int> heard;
+
+void OkClosesProc(int event, int id, int, int)
+{
+    if (event != DIALOG_COMMAND) return;
+    heard.push_back(id);
+    if (id == 1) Sys->CloseDialog(ANSWER_OK);
+}
+
+struct FrameCase {
+    int style;
+    const char *title;
+    bool frameless, closeBox, cancelHeard;
+};
+
+// The style of the template decides the caption and the close box; a dialog that may not be closed
+// hears nothing of Escape or of a request to close it, and its OK still answers.
+TEST(Dialog, TheTemplateStyleGivesTheCaptionAndCloseBox)
+{
+    const FrameCase cases[] = {
+        {0, "Statistik", false, true, true},
+        {DIALOG_NO_CLOSE, "Landskap", false, false, false},
+        {DIALOG_NO_CLOSE | DIALOG_NO_CAPTION, "", true, false, false},
+        {DIALOG_NO_CAPTION, "Utan rubrik", true, false, true},
+    };
+    for (const FrameCase &c : cases) {
+        SCOPED_TRACE(c.style);
+        const DialogTemplate t = {412, c.title, "MS Sans Serif", 12, 323, 120, 0, 0, OK_ONLY, 1, c.style};
+        Qt::WindowFlags flags;
+        QString title;
+        heard.clear();
+        WhenModalOpens([&flags, &title](QWidget *dialog) {
+            ASSERT_NE(dialog, nullptr);
+            flags = dialog->windowFlags();
+            title = dialog->windowTitle();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QCloseEvent close;
+            QApplication::sendEvent(dialog, &close);
+            ChildWithText<QPushButton>(dialog, "OK")->click();
+        });
+        EXPECT_EQ(Sys->RunDialog(&t, OkClosesProc), ANSWER_OK);
+        bool frameless = flags.testFlag(Qt::FramelessWindowHint);
+        bool closeBox = !frameless && (!flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(frameless, c.frameless);
+        EXPECT_EQ(closeBox, c.closeBox);
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+        std::vector<int> expected = c.cancelHeard ? std::vector<int>{ANSWER_CANCEL, ANSWER_CANCEL, 1} : std::vector<int>{1};
+        EXPECT_EQ(heard, expected);
+    }
 }
 
 }  // namespace
