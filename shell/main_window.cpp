@@ -34,11 +34,15 @@ enum {
     MIN_GAME_ARGUMENT = 10,  // the shortest command line taken as a game file
 };
 
+// While the pause picture is up the window is lower; the end of the pause puts back the rectangle
+// remembered here, so a layout switched during the pause ends in that layout's own size.
 static void PlaceWindowForLayout()
 {
-    int height = LargeLayout ? (PictureMode ? LARGE_PAUSE_HEIGHT : LARGE_HEIGHT)
-                             : (PictureMode ? SMALL_PAUSE_HEIGHT : SMALL_HEIGHT);
-    Sys->PlaceWindow(WINDOW_X, WINDOW_Y, LargeLayout ? LARGE_WIDTH : SMALL_WIDTH, FrameHeight + height);
+    int width = LargeLayout ? LARGE_WIDTH : SMALL_WIDTH;
+    int full = LargeLayout ? LARGE_HEIGHT : SMALL_HEIGHT;
+    int paused = LargeLayout ? LARGE_PAUSE_HEIGHT : SMALL_PAUSE_HEIGHT;
+    if (PictureMode) PauseWindowRect = Rect{WINDOW_X, WINDOW_Y, WINDOW_X + width, WINDOW_Y + FrameHeight + full};
+    Sys->PlaceWindow(WINDOW_X, WINDOW_Y, width, FrameHeight + (PictureMode ? paused : full));
 }
 
 static int MouseButtonPending(int remove)

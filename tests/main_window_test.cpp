@@ -199,6 +199,39 @@ TEST_F(MainWindowTest, RestoreAndMaximiseSwitchLayoutsOnAWideScreen)
     EXPECT_EQ(Recorded.windowHeight, FrameHeight + 324);
 }
 
+// Restoring or maximising while the pause picture is up switches the layout; when the pause ends
+// the window has the full size of the layout in use, not the one it had before the pause.
+TEST_F(MainWindowTest, EndingThePauseGivesTheWindowOfTheLayoutInUse)
+{
+    const int NONE = -1;
+    struct Case {
+        int before, during;  // size messages before and during the pause (NONE: none)
+        int width, height;
+    } cases[] = {
+        {NONE, NONE, 959, 667},
+        {NONE, SIZE_RESTORED, 751, 519},
+        {SIZE_RESTORED, NONE, 751, 519},
+        {SIZE_RESTORED, SIZE_MAXIMISED, 959, 667},
+        {NONE, SIZE_OTHER, 959, 667},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " then " << c.during);
+        SetUp();
+        OpenOnScreen(1280);
+        if (c.before != NONE) Send(MSG_SIZE, c.before);
+        Send(MSG_COMMAND, CMD_PAUSE);
+        ASSERT_NE(PictureMode, 0);
+        if (c.during != NONE) Send(MSG_SIZE, c.during);
+        Send(MSG_COMMAND, CMD_CONTINUE);
+        EXPECT_EQ(PictureMode, 0);
+        EXPECT_EQ(Recorded.windowX, 4);
+        EXPECT_EQ(Recorded.windowY, 4);
+        EXPECT_EQ(Recorded.windowWidth, c.width);
+        EXPECT_EQ(Recorded.windowHeight, FrameHeight + c.height);
+        TearDown();
+    }
+}
+
 TEST_F(MainWindowTest, ANarrowScreenKeepsTheSmallLayoutEitherWay)
 {
     OpenOnScreen(800);
