@@ -90,8 +90,7 @@ void DealNewGame()
     TurnCounter = 0;
     for (int seat = 0; seat < NUM_SEATS; seat++) HasOpened[seat] = 0;
     SetCursorShape(CURSOR_BUSY);
-    TurnStartTick = TickNow;
-    ElapsedSeconds = 0;
+    TurnClock(CLOCK_RESTART);  // reads the time first: no tick may have come since a modal window
 
     BuildPool();
     for (int cell = 1; cell <= TABLE_CELLS; cell++) PlayMarks[cell] = 0;

@@ -178,6 +178,16 @@ TEST(TurnClock, CountsUpAtNormalLevel)
     EXPECT_EQ(ClockAfter(3605), " 60:05");
 }
 
+// A deal that follows a modal window (a message box, the settings dialog) starts the clock from the
+// moment of the deal, not from the last tick before the window opened.
+TEST(TurnClock, ADealAfterALongModalWindowStartsAtZero)
+{
+    StartTurn(LEVEL_NORMAL, NO_TIME_LIMIT);
+    HeadlessAdvance(20000);  // no tick reads the clock while the window is open
+    DealNewGame();
+    EXPECT_EQ(ClockAfter(25), "  0:05");
+}
+
 TEST(TurnClock, LeavesTheSlotAloneAtZero)
 {
     StartTurn(LEVEL_NORMAL, NO_TIME_LIMIT);
