@@ -68,10 +68,11 @@ static void ShufflePool()
     for (int i = 1; i <= PoolCount; i++) TilePool[i] = Scratch[i];
 }
 
+// The row-end cells too: the program starts with 0 there, and only the title picture used to empty
+// them, so a deal without it (after a refused command-line game) left a table that never checked.
 static void EmptyBoard()
 {
-    for (int cell = 1; cell <= TABLE_CELLS; cell++)
-        if (!IsSeparator(cell)) Board[cell] = EMPTY_TABLE;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
     for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) Board[cell] = EMPTY_RACK;
 }
 

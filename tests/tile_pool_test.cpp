@@ -1,6 +1,7 @@
 // tile_pool_test.cpp — the random source, the deal and drawing from the pool.
 #include "board_fixture.h"
 #include "model/game_state.h"
+#include "model/group_rules.h"
 #include "model/tile_pool.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,18 @@ TEST(DealNewGame, SortsSeatZeroOnlyAndClearsTheTableAndMarks)
     EXPECT_EQ(PlayMarks[1], 0);
     EXPECT_EQ(HasOpened[1], 0);
     EXPECT_EQ(Board[24], EMPTY_TABLE);
+}
+
+// The program starts with 0 in the row-end cells; a deal that is not preceded by the title picture
+// (a game named on the command line that could not be opened) must still leave a table that checks.
+TEST(DealNewGame, EmptiesTheRowEndCellsSoTheTableChecks)
+{
+    NewFixture();
+    SeedRandom(9);
+    for (int cell = TABLE_COLUMNS; cell <= TABLE_CELLS; cell += TABLE_COLUMNS) Board[cell] = 0;
+    DealNewGame();
+    for (int cell = TABLE_COLUMNS; cell <= TABLE_CELLS; cell += TABLE_COLUMNS) EXPECT_EQ(Board[cell], EMPTY_TABLE) << cell;
+    EXPECT_EQ(CheckTable(), 1);
 }
 
 TEST(DrawFromPool, TakesTheDrawnSlotOutAndEmptiesToZero)
