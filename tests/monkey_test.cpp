@@ -198,6 +198,17 @@ void StartProgram(int players)
     char name[] = "nubo";
     char *argv[] = {name, nullptr};
     StartUp(1, argv);
+    // Now and then some of the other seats are people, as a preference file with their names and
+    // computer opponents off would set them: their turns, and the prompt between them, are played too.
+    if (Chance(30)) {
+        ComputerOpponents = 0;
+        PlayerNames[NAME_FLAG_BYTE] = '0';
+        for (int seat = 1; seat <= LastPlayer; seat++)
+            if (Chance(50)) {
+                memcpy(PlayerNames + NAME_FIELD * seat, "Anna", 4);
+                IsComputer[seat] = 0;
+            }
+    }
 }
 
 // A fault found after a message, described for the failure message; "" when all holds.
