@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds everything and runs every test: the whole suite; the suite again,
-# built by clang with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails it); then each
-# fuzz target for 60 seconds.
+# Installs what is missing, builds everything and runs every test: the whole suite; the whole suite
+# again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails it);
+# then each fuzz target for 60 seconds.
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -11,7 +11,12 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc
 
 SANITIZE="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DNUBO_QT=OFF -DNUBO_BENCH=OFF -DNUBO_FUZZ=ON "-DCMAKE_CXX_FLAGS=$SANITIZE"
+  -DNUBO_BENCH=OFF -DNUBO_FUZZ=ON "-DCMAKE_CXX_FLAGS=$SANITIZE"
 cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^qt_'
+# The Qt front end's tests: every memory error and undefined behaviour, but no leak report, since Qt
+# and the system libraries under it keep caches and the front end keeps its sounds and timers until
+# the program ends. The game's own code is leak-checked by the run above.
+ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
+  ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -R '^qt_'
 ./fuzz/run.sh build-sanitize 60
