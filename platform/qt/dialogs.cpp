@@ -68,7 +68,7 @@ public:
     QImage image;
 
 protected:
-    void paintEvent(QPaintEvent *e) override { QPainter(this).drawImage(e->rect().topLeft(), image, e->rect()); }
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(QRectF(rect()), image); }
     void mousePressEvent(QMouseEvent *e) override;
 };
 
@@ -325,7 +325,7 @@ int QtRunDialog(const DialogTemplate *t, DialogProc proc)
     d.canvas->owner = &d;
     d.canvas->setParent(d.dialog);
     d.canvas->setGeometry(QRect(QPoint(d.dialog->border, d.dialog->border), client));
-    d.canvas->image = QImage(client, QImage::Format_RGB32);
+    d.canvas->image = NewBuffer(client.width(), client.height(), WholeScale(d.dialog->devicePixelRatioF()));
     d.canvas->image.fill(GameColour(COLOUR_WINDOW));
     d.dialog->setFixedSize(client + QSize(2 * d.dialog->border, 2 * d.dialog->border));
     BuildControls(&d, t, base);

@@ -25,7 +25,7 @@ QRect ToQRect(const Rect *r) { return QRect(r->left, r->top, r->right - r->left,
 // Every operation draws into the target at once and asks Qt to show the changed rectangle.
 void Shown(const QRect &changed)
 {
-    if (targetWidget) targetWidget->update(changed);
+    if (targetWidget) targetWidget->update(targetWidget == Board() ? GameToBoardUnits(changed) : changed);
 }
 
 const char *PictureName(int picture)
@@ -45,6 +45,21 @@ void FitHeight(QFont *font, int height)
 }
 
 }  // namespace
+
+int WholeScale(double ratio)
+{
+    int scale = int(ratio + 0.5);
+    return scale > 1 ? scale : 1;
+}
+
+QImage NewBuffer(int width, int height, int scale)
+{
+    QImage buffer(width * scale, height * scale, QImage::Format_RGB32);
+    buffer.setDevicePixelRatio(scale);
+    return buffer;
+}
+
+QRect GameRect(const QImage &buffer) { return QRect(QPoint(0, 0), buffer.deviceIndependentSize().toSize()); }
 
 void DrawInto(QImage *image, QWidget *widget)
 {
@@ -89,7 +104,7 @@ void QtDrawPicture(int picture, int sx, int sy, const Rect *dst, const Point *cl
 {
     QRect area = ToQRect(dst);
     if (!target || area.isEmpty()) return;
-    QPainter p(target);
+    QPainter p(target);  // a sheet drawn at a whole scale repeats its pixels: no smoothing asked
     if (clipCount > 0) {
         QPolygon outline;
         for (int i = 0; i < clipCount; i++) outline << QPoint(area.left() + clip[i].x, area.top() + clip[i].y);
@@ -146,7 +161,11 @@ void QtWriteText(int x, int y, const char *utf8, int font, int colour)
 
 void QtSaveArea(int buffer, const Rect *area)
 {
-    if (target) savedAreas[buffer] = target->copy(ToQRect(area));
+    if (!target) return;
+    int scale = int(target->devicePixelRatio());
+    QRect r = ToQRect(area);
+    QImage &saved = savedAreas[buffer] = target->copy(QRect(r.topLeft() * scale, r.size() * scale));
+    saved.setDevicePixelRatio(scale);
 }
 
 void QtRestoreArea(int buffer, int x, int y)
@@ -156,7 +175,7 @@ void QtRestoreArea(int buffer, int x, int y)
     QPainter p(target);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(x, y, found->second);
-    Shown(QRect(QPoint(x, y), found->second.size()));
+    Shown(QRect(QPoint(x, y), GameRect(found->second).size()));
 }
 
 void QtUsePicture(int picture, const QImage &image)

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
+#include <QtMath>
 
 #include <map>
 
@@ -39,9 +40,16 @@ int ButtonKind(Qt::MouseButton button, int offset)
     }
 }
 
-// The client area: shows the back buffer; mouse events become messages. A second press in quick
-// succession stays a press (Qt's double-click handler passes it on as one): the game times its own
-// double clicks.
+// Qt's units (logical pixels) per game pixel on a screen of this ratio. A game pixel is a whole
+// number of device pixels, so on a screen of ratio 1.5 the board is shown at 2 device pixels per game
+// pixel and takes 2 / 1.5 of Qt's units for each of them.
+const qreal ROUNDING = 1e-9;  // what floating point may leave of a whole number
+
+qreal UnitsPerGamePixel(qreal ratio) { return WholeScale(ratio) / ratio; }
+
+// The client area: shows the back buffer one device pixel for one; mouse events become messages in
+// game pixels. A second press in quick succession stays a press (Qt's double-click handler passes it
+// on as one): the game times its own double clicks.
 class BoardWidget : public QWidget {
 public:
     QImage buffer;
@@ -52,20 +60,37 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    qreal Units() const { return UnitsPerGamePixel(devicePixelRatioF()); }
+
+    // The game pixel under a point given in Qt's units (multiplied first: 8 units at 1.75 are 7.0).
+    QPoint ToGame(QPointF at) const
+    {
+        qreal perUnit = devicePixelRatioF() / WholeScale(devicePixelRatioF());
+        return QPoint(qFloor(at.x() * perUnit + ROUNDING), qFloor(at.y() * perUnit + ROUNDING));
+    }
+
+    // Where the buffer lies in Qt's units.
+    QRectF Shown() const { return QRectF(QPointF(0, 0), QSizeF(GameRect(buffer).size()) * Units()); }
+
 protected:
     void paintEvent(QPaintEvent *e) override
     {
+        // Moved to a screen of another density: a buffer at its whole factor, painted anew by the game.
+        if (WholeScale(devicePixelRatioF()) != int(buffer.devicePixelRatio())) {
+            QRect game = GameRect(buffer);
+            buffer = NewBuffer(game.width(), game.height(), WholeScale(devicePixelRatioF()));
+            QtPlatform.Invalidate(nullptr);
+        }
         QPainter p(this);
-        QRect shown = e->rect() & buffer.rect();
-        if (!shown.isEmpty()) p.drawImage(shown.topLeft(), buffer, shown);
-        for (const QRect &beyond : QRegion(e->rect()) - QRegion(buffer.rect()))
+        p.drawImage(Shown(), buffer);
+        for (const QRect &beyond : QRegion(e->rect()) - QRegion(Shown().toAlignedRect()))
             p.fillRect(beyond, GameColour(COLOUR_WINDOW));
     }
 
     void Button(QMouseEvent *e, int offset)
     {
         int kind = ButtonKind(e->button(), offset);
-        QPoint at = e->position().toPoint();
+        QPoint at = ToGame(e->position());
         if (kind) EnqueueMouse(kind, at.x(), at.y(), MouseFlags(e));
     }
 
@@ -74,7 +99,7 @@ protected:
 
     void mouseMoveEvent(QMouseEvent *e) override
     {
-        QPoint at = e->position().toPoint();
+        QPoint at = ToGame(e->position());
         EnqueueMouse(MSG_MOUSE_MOVE, at.x(), at.y(), MouseFlags(e));
     }
 
@@ -127,9 +152,22 @@ int MenuHeight() { return Frame()->menuBar()->sizeHint().height(); }
 void ResizeBuffer(int width, int height)
 {
     QSize size(width > 0 ? width : 1, height > 0 ? height : 1);
-    if (board->buffer.size() == size) return;
-    board->buffer = QImage(size, QImage::Format_RGB32);
+    if (GameRect(board->buffer).size() == size) return;
+    board->buffer = NewBuffer(size.width(), size.height(), WholeScale(board->devicePixelRatioF()));
     QtPlatform.Invalidate(nullptr);
+}
+
+// Qt's units of a length of game pixels, and the game pixels that a length in Qt's units holds.
+int ToUnits(int gamePixels)
+{
+    qreal ratio = board->devicePixelRatioF();
+    return qCeil(gamePixels * WholeScale(ratio) / ratio - ROUNDING);
+}
+
+int ToGamePixels(int units)
+{
+    qreal ratio = board->devicePixelRatioF();
+    return qCeil(units * ratio / WholeScale(ratio) - ROUNDING);
 }
 
 // The hot spot of a cursor picture, from the list beside the pictures ("id x y" lines).
@@ -174,7 +212,7 @@ QMainWindow *Frame()
     if (!frame) {
         frame = new MainFrame();
         board = new BoardWidget();
-        board->buffer = QImage(1, 1, QImage::Format_RGB32);
+        board->buffer = NewBuffer(1, 1, 1);
         frame->setCentralWidget(board);
         frame->menuBar();
         QPixmap icon(ResourcePath("icon", 301, ".png"));
@@ -195,6 +233,19 @@ QImage *BoardBuffer()
     return &board->buffer;
 }
 
+double QtUnitsPerGamePixel()
+{
+    Board();
+    return board->Units();
+}
+
+QRect GameToBoardUnits(const QRect &game)
+{
+    Board();
+    qreal units = board->Units();
+    return QRectF(QPointF(game.topLeft()) * units, QSizeF(game.size()) * units).toAlignedRect();
+}
+
 QMainWindow *QtMainWindow() { return frame; }
 const QImage *QtBackBuffer() { return frame ? &board->buffer : nullptr; }
 
@@ -207,18 +258,20 @@ void QtOpenWindow(const char *title, int width, int height)
     if (!showPending) frame->showMaximized();
 }
 
+// In game pixels: how much of the board fits across the screen.
 int QtScreenWidth()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() : 0;
+    return screen ? int(screen->geometry().width() / UnitsPerGamePixel(screen->devicePixelRatio())) : 0;
 }
 
 // What the game is told is also what its outer sizes are taken to contain, so the client area is
 // always the size of its layout even when the decoration becomes known only after the window shows.
 int QtFrameHeight()
 {
-    toldFrameHeight = MenuHeight() + Decoration().height();
-    toldDecorationWidth = Decoration().width();
+    Frame();
+    toldFrameHeight = ToGamePixels(MenuHeight() + Decoration().height());
+    toldDecorationWidth = ToGamePixels(Decoration().width());
     return toldFrameHeight;
 }
 
@@ -230,13 +283,13 @@ void QtPlaceWindow(int x, int y, int width, int height)
     Frame();
     placed = Rect{x, y, x + width, y + height};
     hasPlaced = true;
-    int frameHeight = toldFrameHeight >= 0 ? toldFrameHeight : MenuHeight() + Decoration().height();
-    int decorationWidth = toldFrameHeight >= 0 ? toldDecorationWidth : Decoration().width();
+    int frameHeight = toldFrameHeight >= 0 ? toldFrameHeight : ToGamePixels(MenuHeight() + Decoration().height());
+    int decorationWidth = toldFrameHeight >= 0 ? toldDecorationWidth : ToGamePixels(Decoration().width());
     QSize client(width - decorationWidth, height - frameHeight);
     ResizeBuffer(client.width(), client.height());
     if (frame->isMaximized() && !Decoration().isNull()) return;
     frame->move(x, y);
-    frame->resize(client.width(), client.height() + MenuHeight());
+    frame->resize(ToUnits(client.width()), ToUnits(client.height()) + MenuHeight());
     if (showPending) {
         showPending = false;
         frame->showMaximized();
@@ -259,15 +312,16 @@ void QtInvalidate(const Rect *area)
 {
     QImage &buffer = *BoardBuffer();
     QRect cleared = area ? QRect(area->left, area->top, area->right - area->left, area->bottom - area->top)
-                         : buffer.rect();
+                         : GameRect(buffer);
     QPainter(&buffer).fillRect(cleared, GameColour(COLOUR_WINDOW));
-    board->update(cleared);
+    board->update(GameToBoardUnits(cleared));
     if (!IsQueued(MSG_PAINT)) EnqueueKind(MSG_PAINT, 0, 0);
 }
 
 void QtPointerPosition(int *x, int *y)
 {
-    QPoint at = Board()->mapFromGlobal(QCursor::pos());
+    Board();
+    QPoint at = board->ToGame(board->mapFromGlobal(QCursor::pos()));
     *x = at.x();
     *y = at.y();
 }

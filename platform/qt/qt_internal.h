@@ -21,12 +21,21 @@ bool IsQueued(int kind);
 QMainWindow *Frame();
 QWidget *Board();
 QImage *BoardBuffer();
+QRect GameToBoardUnits(const QRect &game);  // where an area of the back buffer shows in the client area
 
 // Where the drawing operations draw: the main window's back buffer, or a dialog's client area
 // while the game paints it (drawing.cpp).
 void DrawInto(QImage *image, QWidget *widget);
 void DrawIntoBoard();
 QColor GameColour(int colour);
+
+// Back buffers on high-density screens (drawing.cpp). A game pixel is a whole number of device pixels,
+// so pictures stay sharp: the nearest whole factor to the screen's ratio, at least 1. A buffer holds
+// its game size times that factor and says so in its device pixel ratio; painters on it draw in game
+// pixels.
+int WholeScale(double ratio);
+QImage NewBuffer(int width, int height, int scale);
+QRect GameRect(const QImage &buffer);
 
 // Pictures and other resources compiled into the program (drawing.cpp); a missing one is null.
 const QImage *Picture(int picture);

@@ -16,6 +16,9 @@ void StartQt(int &argc, char **argv);
 QMainWindow *QtMainWindow();
 const QImage *QtBackBuffer();
 int QtQueuedMessages();
+// Qt's units (logical pixels) per game pixel in the main window: 1 unless the screen's density is not
+// a whole number.
+double QtUnitsPerGamePixel();
 // Puts `image` in place of picture resource `picture` (tests draw from pictures whose pixels they know).
 void QtUsePicture(int picture, const QImage &image);
 

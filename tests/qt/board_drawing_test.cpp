@@ -7,6 +7,7 @@
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/qt/qt_platform.h"
+#include "game_pixels.h"
 #include "shell/main_window.h"
 #include "turns/timing.h"
 #include "view/draw.h"
@@ -45,7 +46,7 @@ protected:
         LargeLayout = large;
         LoadLayout();
         Sys->PlaceWindow(4, 4, large ? 959 : 751, FrameHeight + (large ? 667 : 519));
-        Rect all = {0, 0, QtBackBuffer()->width(), QtBackBuffer()->height()};
+        Rect all = {0, 0, BoardInGamePixels().width(), BoardInGamePixels().height()};
         Sys->FillArea(&all, 0x010203);
     }
 
@@ -53,7 +54,7 @@ protected:
     // fails on any pixel that shows something else.
     int SpritePixelsIn(int slot, int sprite)
     {
-        const QImage &shown = *QtBackBuffer();
+        const QImage &shown = BoardInGamePixels();
         Rect r = CellRect[slot];
         int count = 0;
         for (int y = r.top; y < r.bottom; y++)
@@ -77,7 +78,9 @@ TEST_F(BoardDrawingTest, ATileFillsItsCellButTheCutCornersInBothLayouts)
         int drawn = SpritePixelsIn(cell, tile);
         EXPECT_GT(drawn, w * h - 16);  // only the four cut corners are spared
         EXPECT_LT(drawn, w * h);
-        const QImage &shown = *QtBackBuffer();
+        int mixed = -1;
+        const QImage &shown = BoardInGamePixels(&mixed);
+        EXPECT_EQ(mixed, 0);  // on a dense screen the sprite's pixels are repeated, never smoothed
         EXPECT_EQ(shown.pixel(r.left, r.top) | 0xFF000000, UNDERNEATH | 0xFF000000);
         EXPECT_EQ(shown.pixel(r.right - 1, r.bottom - 1) | 0xFF000000, UNDERNEATH | 0xFF000000);
         // Nothing around the cell was touched.
@@ -101,14 +104,14 @@ TEST_F(BoardDrawingTest, ARepaintedDealShowsEveryRackTileInItsCellAndTheBackgrou
         Rect r = CellRect[cell];
         Point from = SpriteOrigin[Board[cell]];
         int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-        EXPECT_EQ(QtBackBuffer()->pixel(cx, cy) | 0xFF000000,
+        EXPECT_EQ(BoardInGamePixels().pixel(cx, cy) | 0xFF000000,
                   SheetPixel(from.x + cx - r.left, from.y + cy - r.top) | 0xFF000000)
             << "rack cell " << cell;
     }
     EXPECT_EQ(tiles, TILES_DEALT);
     // An empty table cell shows the landscape under it: the background picture at the same place.
     Rect r = CellRect[100];
-    EXPECT_EQ(QtBackBuffer()->pixel(r.left, r.top) | 0xFF000000, SheetPixel(r.left, r.top) | 0xFF000000);
+    EXPECT_EQ(BoardInGamePixels().pixel(r.left, r.top) | 0xFF000000, SheetPixel(r.left, r.top) | 0xFF000000);
 }
 
 TEST_F(BoardDrawingTest, ASavedAreaComesBackWhereItIsPut)
@@ -116,12 +119,14 @@ TEST_F(BoardDrawingTest, ASavedAreaComesBackWhereItIsPut)
     UseLayout(0);
     PutCell(1, 5);
     Rect cell = CellRect[1];
-    QImage before = QtBackBuffer()->copy(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
+    QImage before = BoardInGamePixels().copy(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
     Sys->SaveArea(0, &cell);
     Sys->FillArea(&cell, 0xFF0000);
     Sys->RestoreArea(0, 100, 150);
-    EXPECT_EQ(QtBackBuffer()->copy(100, 150, before.width(), before.height()), before);
-    EXPECT_EQ(QtBackBuffer()->pixel(cell.left + 5, cell.top + 5) | 0xFF000000, qRgb(255, 0, 0) | 0xFF000000);
+    int mixed = -1;
+    EXPECT_EQ(BoardInGamePixels(&mixed).copy(100, 150, before.width(), before.height()), before);
+    EXPECT_EQ(mixed, 0);  // it comes back at the full density
+    EXPECT_EQ(BoardInGamePixels().pixel(cell.left + 5, cell.top + 5) | 0xFF000000, qRgb(255, 0, 0) | 0xFF000000);
     Board[1] = EMPTY_TABLE;
 }
 

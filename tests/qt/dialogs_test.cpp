@@ -138,7 +138,8 @@ TEST(Dialog, TheGamePaintsTheClientAreaAndHearsPressesInIt)
 {
     QRgb painted = 0;
     WhenModalOpens([&painted](QWidget *dialog) {
-        painted = dialog->grab().toImage().pixel(20, 20);
+        QImage shown = dialog->grab().toImage();
+        painted = shown.pixel(QPoint(20, 20) * shown.devicePixelRatio());
         QTest::mouseClick(dialog->childAt(60, 70), Qt::LeftButton, Qt::NoModifier, QPoint(60, 70));
         ChildWithText<QPushButton>(dialog, "OK")->click();
     });

@@ -3,8 +3,10 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QtMath>
 
 #include "platform/qt/qt_platform.h"
+#include "game_pixels.h"
 #include "shell/main_window.h"
 #include "turns/timing.h"
 #include "view/layout.h"
@@ -17,7 +19,12 @@ void HandleQueuedSizes()
     while (Sys->FindMessage(&m, MSG_SIZE, MSG_SIZE, 1)) MainWindowProc(&m);
 }
 
-int DecorationWidth() { return QtMainWindow()->frameGeometry().width() - QtMainWindow()->geometry().width(); }
+// In game pixels, whole ones, as the game is told it.
+int DecorationWidth()
+{
+    int units = QtMainWindow()->frameGeometry().width() - QtMainWindow()->geometry().width();
+    return qCeil(units / QtUnitsPerGamePixel());
+}
 
 // The client area is the layout's board; the outer window is what the game placed at (4, 4).
 void ExpectLayout(int width, int boardHeight)
@@ -28,8 +35,8 @@ void ExpectLayout(int width, int boardHeight)
     EXPECT_EQ(outer.top, 4);
     EXPECT_EQ(outer.right - outer.left, width);
     EXPECT_EQ(outer.bottom - outer.top, FrameHeight + boardHeight);
-    EXPECT_EQ(QtBackBuffer()->width(), width - DecorationWidth());
-    EXPECT_EQ(QtBackBuffer()->height(), boardHeight);
+    EXPECT_EQ(BoardInGamePixels().width(), width - DecorationWidth());
+    EXPECT_EQ(BoardInGamePixels().height(), boardHeight);
 }
 
 class MainWindowTest : public testing::Test {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 #include "platform/qt/qt_platform.h"
 #include "shell/resources.h"
@@ -125,24 +126,33 @@ TEST_F(QueueTest, PaintRequestsFoldIntoOne)
     EXPECT_EQ(CountQueued(MSG_PAINT, 0), 1);
 }
 
+// The top-left of game pixel (x, y) in Qt's units. Qt's test events take whole units, so the tests
+// use multiples of 105, which are whole units at every density they run at (4/3, 8/7, 4/5 units per
+// game pixel).
+QPoint InGamePixel(int x, int y)
+{
+    double units = QtUnitsPerGamePixel();
+    return QPoint(qRound(x * units), qRound(y * units));
+}
+
 TEST_F(QueueTest, MousePressesCarryTheClientPositionAndTheShiftCtrlAndRightFlags)
 {
     QWidget *board = QtMainWindow()->centralWidget();
     QTest::mouseRelease(board, Qt::LeftButton);  // no button left held by an earlier test's clicks
     DrainQueue();
-    QTest::mousePress(board, Qt::RightButton, Qt::ShiftModifier, QPoint(120, 45));
-    QTest::mouseRelease(board, Qt::RightButton, Qt::ShiftModifier, QPoint(120, 45));
-    QTest::mousePress(board, Qt::LeftButton, Qt::ControlModifier, QPoint(7, 300));
+    QTest::mousePress(board, Qt::RightButton, Qt::ShiftModifier, InGamePixel(105, 210));
+    QTest::mouseRelease(board, Qt::RightButton, Qt::ShiftModifier, InGamePixel(105, 210));
+    QTest::mousePress(board, Qt::LeftButton, Qt::ControlModifier, InGamePixel(0, 315));
     Message m;
     ASSERT_EQ(Sys->FindMessage(&m, MSG_RBUTTON_DOWN, MSG_RBUTTON_DOWN, 1), 1);
-    EXPECT_EQ(m.x, 120);
-    EXPECT_EQ(m.y, 45);
+    EXPECT_EQ(m.x, 105);
+    EXPECT_EQ(m.y, 210);
     EXPECT_EQ(m.flags, MOUSE_RIGHT | MOUSE_SHIFT);
     ASSERT_EQ(Sys->FindMessage(&m, MSG_RBUTTON_UP, MSG_RBUTTON_UP, 1), 1);
     EXPECT_EQ(m.flags, MOUSE_SHIFT);  // the released button is no longer held
     ASSERT_EQ(Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN, 1), 1);
-    EXPECT_EQ(m.x, 7);
-    EXPECT_EQ(m.y, 300);
+    EXPECT_EQ(m.x, 0);
+    EXPECT_EQ(m.y, 315);
     EXPECT_EQ(m.flags, MOUSE_LEFT | MOUSE_CTRL);
 }
 
