@@ -43,3 +43,4 @@ QString ResourcePath(const char *kind, int id, const char *suffix);
 
 // Qt's own texts (file dialogs, standard buttons) in Swedish whatever the system language (swedish.cpp).
 void UseSwedishQtTexts();
+void UseSwedishDates();  // before the application object is made

@@ -77,7 +77,10 @@ const Platform QtPlatform = {
 
 void StartQt(int &argc, char **argv)
 {
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    if (!QApplication::instance()) {
+        UseSwedishDates();
+        new QApplication(argc, argv);
+    }
     QCoreApplication::setApplicationName("Nubo");
     // Qt's own texts (the file dialogs' buttons and labels) in Swedish, like every text of the game.
     UseSwedishQtTexts();

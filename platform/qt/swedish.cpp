@@ -73,6 +73,10 @@ public:
 
 }  // namespace
 
+// The file dialogs write dates the system's way, which Qt reads from LC_TIME (LC_ALL, where a person
+// has set it, still wins). Before the application object is made, so Qt reads it.
+void UseSwedishDates() { qputenv("LC_TIME", "sv_SE.UTF-8"); }
+
 // Qt asks the translator installed last first. Some Qt versions ship their Swedish texts as one
 // catalogue "qt", newer ones split them and name the widgets' part "qtbase".
 void UseSwedishQtTexts()

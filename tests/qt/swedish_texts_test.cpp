@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -138,6 +140,13 @@ TEST(SwedishQtTexts, ReplacingAFileIsAskedInSwedish)
     buttons.sort();
     EXPECT_EQ(buttons, QStringList({"Ja", "Nej"}));
     EXPECT_EQ(QString::fromUtf8(path), existing.fileName());
+}
+
+// The file dialogs' date column is written with the system locale's short format.
+TEST(SwedishQtTexts, DatesAreWrittenTheSwedishWay)
+{
+    QDateTime modified(QDate(2026, 12, 18), QTime(14, 15));
+    EXPECT_EQ(QLocale::system().toString(modified, QLocale::ShortFormat), "2026-12-18 14:15");
 }
 
 TEST(SwedishQtTexts, StandardButtonsAreSwedish)
