@@ -68,6 +68,8 @@ void QtCheckMenuEntry(int id, int on)
 {
     auto found = actions.find(id);
     if (found == actions.end()) return;
-    found->second->setCheckable(on != 0 || found->second->isCheckable());
+    // Checkable only while checked: the style draws an empty box beside an unchecked checkable entry,
+    // which would give the entries of one pull-down two looks.
+    found->second->setCheckable(on != 0);
     found->second->setChecked(on != 0);
 }

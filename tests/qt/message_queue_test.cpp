@@ -206,6 +206,10 @@ TEST_F(QueueTest, MenuPicksAndAcceleratorsBecomeCommandsWithTheirSource)
     EXPECT_EQ(Sys->FindMessage(&m, MSG_COMMAND, MSG_COMMAND, 0), 0);
     Sys->CheckMenuEntry(CMD_SOUND, 1);
     EXPECT_TRUE(MenuAction("&Ljud")->isChecked());
+    // Unchecked again it looks like an entry never checked: no empty check box beside it.
+    Sys->CheckMenuEntry(CMD_SOUND, 0);
+    EXPECT_FALSE(MenuAction("&Ljud")->isChecked());
+    EXPECT_FALSE(MenuAction("&Ljud")->isCheckable());
     Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);
 }
 
