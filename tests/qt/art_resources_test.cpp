@@ -3,6 +3,7 @@
 // the painted sprites standing where the game's layout tables look for them.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,9 +21,15 @@ namespace {
 
 const QString COMMITTED = QString(NUBO_SOURCE_DIR) + "/resources";
 
+// A folder of this process alone: the Qt tests run side by side at several screen sizes.
+static QString ScratchArtFolder()
+{
+    return QDir::temp().filePath(QString("nubo-art-test-%1").arg(QCoreApplication::applicationPid()));
+}
+
 QString CopyOfCommittedSet()
 {
-    QString dir = QDir::temp().filePath("nubo-art-test");
+    QString dir = ScratchArtFolder();
     QDir(dir).removeRecursively();
     QDirIterator files(COMMITTED, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -127,7 +134,7 @@ TEST(ArtResources, TheCheckFindsEachKindOfFault)
         damage.apply(dir);
         EXPECT_GT(CheckArtFolder(dir), 0) << damage.what;
     }
-    QDir(QDir::temp().filePath("nubo-art-test")).removeRecursively();
+    QDir(ScratchArtFolder()).removeRecursively();
 }
 
 QRect ToQRect(const Rect &r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }

@@ -3,6 +3,7 @@
 #include "tools/art/art.h"
 #include "tools/art/art_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -185,7 +186,8 @@ int CheckRegeneration()
     for (size_t i = 0; i < first.size(); i++)
         if (first[i].name != second[i].name || first[i].bytes != second[i].bytes)
             faults += Fault(first[i].name + " differs between two runs");
-    QString dir = QDir::temp().filePath("nubo-art-check");
+    // A folder of this process alone: the tests run side by side in several processes.
+    QString dir = QDir::temp().filePath(QString("nubo-art-check-%1").arg(QCoreApplication::applicationPid()));
     QDir(dir).removeRecursively();
     faults += WriteArtFolder(dir, first);
     faults += CheckArtFolder(dir);
