@@ -41,15 +41,18 @@ static std::string Lab(const std::string &arguments, int *status)
 
 // A game in progress against the computer, saved where the lab can read it. Such a game always opens
 // with seat 0 on turn, whose rack the computer then plays as it plays a person's rack for help.
-static void SavePosition(const fs::path &path, const char *rack, int opened)
+static void SavePosition(const fs::path &path, const char *rack, int opened, const char *row0 = "b1 b2 b3",
+                         const char *row1 = "", int level = LEVEL_NORMAL)
 {
     NewFixture();
+    Settings.Level = level;
     LastPlayer = Settings.LastPlayerSetting = 1;
     GameState = GAME_STARTED;
     HasOpened[0] = opened;
     LayRack(rack);
     for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
-    LayRow(0, 1, "b1 b2 b3");
+    LayRow(0, 1, row0);
+    LayRow(1, 1, row1);
     PoolCount = 3;
     TilePool[1] = Tile("r9");
     TilePool[2] = Tile("g4");
@@ -188,4 +191,40 @@ TEST(LabInput, TheSameStepsGiveTheSameBytesAndBadStepsAreRefused)
     EXPECT_EQ(status, 2);
     Lab("input " + in.string() + " " + a.string() + " 5 medium click:1:2", &status);
     EXPECT_EQ(status, 2);
+}
+
+// Opens a file the lab wrote, as the program would, so the fixture can read its table.
+static void OpenWritten(const fs::path &path)
+{
+    NewFixture();
+    snprintf(CurrentFileName, sizeof CurrentFileName, "%s", path.c_str());
+    ASSERT_EQ(LoadGame(LOAD_COMMAND_LINE), 1);
+}
+
+struct ReplayCase {
+    const char *name, *rack;
+    int opened;
+    const char *row0, *row1;
+    int level;
+    const char *groups, *left;
+};
+
+// The computer's examples as saved positions: what the lab writes is what the turn laid.
+TEST(LabTurn, ReplaysTheComputersExamplesFromFiles)
+{
+    const ReplayCase cases[] = {
+        {"the opening", "b10 b11 b12 g3 r7", 0, "o1 o2 o3", "", LEVEL_NORMAL, "o1 o2 o3 | b10 b11 b12", "g3 r7"},
+        {"a joker swap", "b6 g9 g10 r2", 1, "b4 b5 J", "", LEVEL_NORMAL, "b4 b5 b6 | J g9 g10", "r2"},
+        {"a tile taken out of a set", "b5 b6 r9", 1, "b4 g4 o4", "r4 r5 r6 r7", LEVEL_EXPERT, "b4 b5 b6 | r5 r6 r7 | r4 g4 o4", "r9"},
+    };
+    for (const ReplayCase &c : cases) {
+        fs::path in = TempFile("example.nub"), out = TempFile("example-out.nub");
+        fs::remove(out);
+        SavePosition(in, c.rack, c.opened, c.row0, c.row1, c.level);
+        int status;
+        EXPECT_EQ(Lab("turn " + in.string() + " " + out.string() + " 11", &status), "result 1 drawn 0\n") << c.name;
+        OpenWritten(out);
+        EXPECT_EQ(TableGroups(), c.groups) << c.name;
+        EXPECT_EQ(RackText(), c.left) << c.name;
+    }
 }
