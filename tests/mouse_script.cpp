@@ -36,16 +36,6 @@ Point CellCentre(int cell)
     return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-static Message Mouse(int kind, int x, int y, int flags)
-{
-    Message m = {};
-    m.kind = kind;
-    m.x = x;
-    m.y = y;
-    m.flags = flags;
-    return m;
-}
-
 void RunMessages()
 {
     Message m;
@@ -57,8 +47,8 @@ void RunMessages()
 
 static void ScriptClick(unsigned at, int down, int up, int button, int x, int y, int flags)
 {
-    HeadlessAt(at, Mouse(down, x, y, button | flags));
-    HeadlessAt(at + HOLD_MS, Mouse(up, x, y, flags));
+    HeadlessAt(at, MouseMessage(down, x, y, button | flags));
+    HeadlessAt(at + HOLD_MS, MouseMessage(up, x, y, flags));
 }
 
 void Click(int x, int y, int flags)
@@ -92,15 +82,15 @@ void DoubleClickCell(int cell, int flags)
 void Drag(int fromX, int fromY, int toX, int toY, int flags)
 {
     unsigned at = HeadlessNow() + LEAD_MS;
-    HeadlessAt(at, Mouse(MSG_LBUTTON_DOWN, fromX, fromY, MOUSE_LEFT | flags));
+    HeadlessAt(at, MouseMessage(MSG_LBUTTON_DOWN, fromX, fromY, MOUSE_LEFT | flags));
     int dx = toX - fromX, dy = toY - fromY;
     int distance = abs(dx) > abs(dy) ? abs(dx) : abs(dy);
     int steps = distance / STEP_PIXELS + 1;
     for (int k = 1; k <= steps; k++) {
         at += STEP_MS;
-        HeadlessAt(at, Mouse(MSG_MOUSE_MOVE, fromX + dx * k / steps, fromY + dy * k / steps, MOUSE_LEFT | flags));
+        HeadlessAt(at, MouseMessage(MSG_MOUSE_MOVE, fromX + dx * k / steps, fromY + dy * k / steps, MOUSE_LEFT | flags));
     }
-    HeadlessAt(at + STEP_MS, Mouse(MSG_LBUTTON_UP, toX, toY, flags));
+    HeadlessAt(at + STEP_MS, MouseMessage(MSG_LBUTTON_UP, toX, toY, flags));
     RunMessages();
 }
 

@@ -394,6 +394,16 @@ void HeadlessAt(unsigned ms, const Message &msg)
 }
 
 void HeadlessPost(const Message &msg) { Enqueue(msg); }
+
+Message MouseMessage(int kind, int x, int y, int flags)
+{
+    Message m = {};
+    m.kind = kind;
+    m.x = x;
+    m.y = y;
+    m.flags = flags;
+    return m;
+}
 int HeadlessPending() { return (int)script.size(); }
 int HeadlessQueued() { return (int)queue.size(); }
 void HeadlessClearQueue() { queue.clear(); }

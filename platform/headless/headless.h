@@ -18,6 +18,7 @@ unsigned HeadlessNow();                              // virtual milliseconds sin
 void HeadlessAdvance(unsigned ms);                   // moves the clock on (timers fire as it passes)
 void HeadlessAt(unsigned ms, const Message &msg);    // the message enters the queue at virtual time ms
 void HeadlessPost(const Message &msg);               // the message enters the queue now
+Message MouseMessage(int kind, int x, int y, int flags);  // a mouse message at client (x, y)
 int HeadlessPending();                               // scripted messages not yet in the queue
 int HeadlessQueued();                                // messages in the queue
 void HeadlessClearQueue();

@@ -31,16 +31,6 @@ struct Step {
     TimedMessage messages[MAX_STEP_MESSAGES];
 };
 
-static Message Mouse(int kind, int x, int y, int flags)
-{
-    Message m = {};
-    m.kind = kind;
-    m.x = x;
-    m.y = y;
-    m.flags = flags;
-    return m;
-}
-
 static void Add(Step *step, unsigned offset, const Message &msg)
 {
     step->messages[step->count++] = TimedMessage{offset, msg};
@@ -93,27 +83,27 @@ static int ReadStep(const char *text, Step *step)
     }
     if (strcmp(word, "drag") == 0) {
         if (!ReadPoints(fields + 1, n - 1, 4, xy, &keys)) return 0;
-        Add(step, 0, Mouse(MSG_LBUTTON_DOWN, xy[0], xy[1], MOUSE_LEFT | keys));
+        Add(step, 0, MouseMessage(MSG_LBUTTON_DOWN, xy[0], xy[1], MOUSE_LEFT | keys));
         for (int k = 1; k <= 10; k++)
             Add(step, 20 * k,
-                Mouse(MSG_MOUSE_MOVE, xy[0] + (xy[2] - xy[0]) * k / 10, xy[1] + (xy[3] - xy[1]) * k / 10,
+                MouseMessage(MSG_MOUSE_MOVE, xy[0] + (xy[2] - xy[0]) * k / 10, xy[1] + (xy[3] - xy[1]) * k / 10,
                       MOUSE_LEFT | keys));
-        Add(step, 220, Mouse(MSG_LBUTTON_UP, xy[2], xy[3], keys));
+        Add(step, 220, MouseMessage(MSG_LBUTTON_UP, xy[2], xy[3], keys));
         return 1;
     }
     if (!ReadPoints(fields + 1, n - 1, 2, xy, &keys)) return 0;
     if (strcmp(word, "click") == 0 || strcmp(word, "double") == 0) {
-        Add(step, 0, Mouse(MSG_LBUTTON_DOWN, xy[0], xy[1], MOUSE_LEFT | keys));
-        Add(step, 10, Mouse(MSG_LBUTTON_UP, xy[0], xy[1], keys));
+        Add(step, 0, MouseMessage(MSG_LBUTTON_DOWN, xy[0], xy[1], MOUSE_LEFT | keys));
+        Add(step, 10, MouseMessage(MSG_LBUTTON_UP, xy[0], xy[1], keys));
         if (strcmp(word, "double") == 0) {
-            Add(step, 50, Mouse(MSG_LBUTTON_DOWN, xy[0], xy[1], MOUSE_LEFT | keys));
-            Add(step, 60, Mouse(MSG_LBUTTON_UP, xy[0], xy[1], keys));
+            Add(step, 50, MouseMessage(MSG_LBUTTON_DOWN, xy[0], xy[1], MOUSE_LEFT | keys));
+            Add(step, 60, MouseMessage(MSG_LBUTTON_UP, xy[0], xy[1], keys));
         }
         return 1;
     }
     if (strcmp(word, "right") == 0) {
-        Add(step, 0, Mouse(MSG_RBUTTON_DOWN, xy[0], xy[1], MOUSE_RIGHT | keys));
-        Add(step, 10, Mouse(MSG_RBUTTON_UP, xy[0], xy[1], keys));
+        Add(step, 0, MouseMessage(MSG_RBUTTON_DOWN, xy[0], xy[1], MOUSE_RIGHT | keys));
+        Add(step, 10, MouseMessage(MSG_RBUTTON_UP, xy[0], xy[1], keys));
         return 1;
     }
     return 0;
