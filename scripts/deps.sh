@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building and testing Nubo needs, when any is missing.
 set -e
 PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream libxml2-utils
   clang libclang-rt-14-dev"
