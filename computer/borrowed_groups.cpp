@@ -200,33 +200,44 @@ static void MergeWithPartner(const Borrow &b)
     }
 }
 
-int SetWithTwoTakenTiles(int rackCell)
+// The rack tile's two borrowed tiles for a set (k = SET_WANTED) or a run; 0 for a joker or when the
+// table gives none.
+static int BorrowFor(int tile, int k, Borrow *b)
 {
-    int t = Board[rackCell], w[SET_WANTED];
-    if (t == JOKER) return 0;
-    SetWanted(t, w);
-    Borrow b;
-    if (!FindBorrowed(w, SET_WANTED, &b)) return 0;
-    int p = FindFreeCells(t, 5, 1, 0);
-    if (p <= 0) return 1;
-    LayBorrowed(b, rackCell, p, p + 1, p + 2);
+    int w[RUN_WANTED];
+    if (tile == JOKER) return 0;
+    if (k == SET_WANTED) SetWanted(tile, w);
+    else RunWanted(tile, w);
+    return FindBorrowed(w, k, b);
+}
+
+// The new group into its cells, then the rest of a run of three that gave X1 joins its partner.
+static int LayNewGroup(const Borrow &b, int rackCell, int x2Cell, int x1Cell, int tileCell)
+{
+    LayBorrowed(b, rackCell, x2Cell, x1Cell, tileCell);
     if (b.e2 >= 0) MergeWithPartner(b);
     return 1;
 }
 
+int SetWithTwoTakenTiles(int rackCell)
+{
+    int t = Board[rackCell];
+    Borrow b;
+    if (!BorrowFor(t, SET_WANTED, &b)) return 0;
+    int p = FindFreeCells(t, 5, 1, 0);
+    if (p <= 0) return 1;  // the table is full and the game is ending
+    return LayNewGroup(b, rackCell, p, p + 1, p + 2);
+}
+
 int RunWithTwoTakenTiles(int rackCell)
 {
-    int t = Board[rackCell], w[RUN_WANTED];
-    if (t == JOKER) return 0;
-    RunWanted(t, w);
+    int t = Board[rackCell];
     Borrow b;
-    if (!FindBorrowed(w, RUN_WANTED, &b)) return 0;
+    if (!BorrowFor(t, RUN_WANTED, &b)) return 0;
     int x2 = abs(b.x2), low = t;
     if (x2 < low) low = x2;
     if (b.x1 < low) low = b.x1;
     int p = FindFreeCells(low, 5, 0, 3);
     if (p <= 0) return 1;
-    LayBorrowed(b, rackCell, p + x2 - low, p + b.x1 - low, p + t - low);
-    if (b.e2 >= 0) MergeWithPartner(b);
-    return 1;
+    return LayNewGroup(b, rackCell, p + x2 - low, p + b.x1 - low, p + t - low);
 }
