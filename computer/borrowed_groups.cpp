@@ -24,12 +24,6 @@ struct Borrow {
     int s2, e2;               // the partner run of a run of three, when X1 came from one
 };
 
-static void Highlight(int s, int e, int on)
-{
-    for (int cell = s; cell <= e; cell++)
-        if ((Board[cell] > 0) == (on != 0)) Board[cell] = -Board[cell];
-}
-
 static int AllowRelocation() { return Settings.Level != LEVEL_NORMAL; }
 
 // The wanted list of a run: T-2, T-1, T+1, T+2, none beyond 1..13 (no 12-13-1 here).
@@ -56,8 +50,8 @@ static int RunPartner(int j) { return j == 3 ? 2 : j + 1; }
 // X2 for X1 = w[j], with the given groups protected.
 static int TakeSecond(int *w, int k, int j, int s, int e, int s2, int e2, int *from)
 {
-    Highlight(s, e, 1);
-    Highlight(s2, e2, 1);
+    ProtectCells(s, e, 1);
+    ProtectCells(s2, e2, 1);
     int x2;
     if (k == SET_WANTED) {
         int kept = w[j];
@@ -67,8 +61,8 @@ static int TakeSecond(int *w, int k, int j, int s, int e, int s2, int e2, int *f
     } else {
         x2 = TakeTableTile(&w[RunPartner(j)], 1, AllowRelocation(), from);
     }
-    Highlight(s, e, 0);
-    Highlight(s2, e2, 0);
+    ProtectCells(s, e, 0);
+    ProtectCells(s2, e2, 0);
     return x2;
 }
 

@@ -26,12 +26,6 @@ struct Bridge {
     int s, e;              // the run
 };
 
-static void Highlight(int s, int e, int on)
-{
-    for (int cell = s; cell <= e; cell++)
-        if ((Board[cell] > 0) == (on != 0)) Board[cell] = -Board[cell];
-}
-
 // The side of the run the tile fits two steps beyond, and the tile between them; 0 when none.
 static int ChooseSide(int tile, int s, int e, int *needed)
 {
@@ -166,9 +160,9 @@ int BridgeRunEnd(int rackCell, int start, int end)
     int side = ChooseSide(b.tile, start, end, &b.needed);
     if (side == 0) return 0;
 
-    Highlight(start, end, 1);
+    ProtectCells(start, end, 1);
     int x = TakeTableTile(&b.needed, 1, 1, &b.from);
-    Highlight(start, end, 0);
+    ProtectCells(start, end, 0);
     if (x == 0) return 0;
     b.mark = x < 0 ? 1 : 0;
     return side == FRONT ? BridgeFront(b) : BridgeBack(b);

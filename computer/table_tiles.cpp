@@ -404,3 +404,9 @@ int TakeTileFromSet(int tile, int *fromCell)
     }
     return 0;
 }
+
+void ProtectCells(int first, int last, int on)
+{
+    for (int cell = first; cell <= last; cell++)
+        if ((Board[cell] > 0) == (on != 0)) Board[cell] = -Board[cell];
+}

@@ -43,11 +43,7 @@ static int Position(const Plan &p, int code)
     return pos < 0 ? 2 : pos;
 }
 
-static void Highlight(Group g, int on)
-{
-    for (int cell = g.s; cell <= g.e; cell++)
-        if ((Board[cell] > 0) == (on != 0)) Board[cell] = -Board[cell];
-}
+static void ProtectGroup(Group g, int on) { ProtectCells(g.s, g.e, on); }
 
 // The two tiles of q's colour that make a run with q standing at position p.
 static void NeededTiles(int q, int p, int *a, int *b)
@@ -143,15 +139,15 @@ static int LayWithOneBorrowed(Plan &p)
     else y = Code(p.r3.s) == p.a || Code(p.r3.e) == p.a ? p.a : p.b;
     int x = y == p.a ? p.b : p.a;
 
-    Highlight(p.r1, 1);
-    Highlight(p.r2, 1);
-    Highlight(p.r3, 1);
+    ProtectGroup(p.r1, 1);
+    ProtectGroup(p.r2, 1);
+    ProtectGroup(p.r3, 1);
     int from = 0;
     int allowRelocation = Settings.Level != LEVEL_NORMAL;
     int taken = TakeTableTile(&x, 1, allowRelocation, &from);
-    Highlight(p.r1, 0);
-    Highlight(p.r2, 0);
-    Highlight(p.r3, 0);
+    ProtectGroup(p.r1, 0);
+    ProtectGroup(p.r2, 0);
+    ProtectGroup(p.r3, 0);
     if (taken == 0) return 0;
 
     LayTakenSet(p, x, from, taken < 0 ? 1 : 0);
