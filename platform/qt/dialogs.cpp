@@ -205,7 +205,10 @@ QWidget *MakeControl(OpenDialog *d, const DialogControl &c, QButtonGroup **radio
         return l;
     }
     default: {
-        QLabel *l = new QLabel(text, parent);
+        // Texts may hold names typed by a player or read from a file: never read as markup.
+        QLabel *l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setText(text);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return l;
@@ -284,6 +287,8 @@ int QtAskUser(const char *text, const char *caption, int style)
     AnswerBox box;
     box.setParent(Frame(), Qt::Dialog);
     box.setWindowTitle(QString::fromUtf8(caption ? caption : ""));
+    // The text may name a file or a player: shown as its characters, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromUtf8(text ? text : ""));
     box.setIcon(BoxIcon(style));
     int buttons = style & BUTTONS_MASK;

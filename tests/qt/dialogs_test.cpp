@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -199,6 +200,58 @@ TEST(Dialog, TheTemplateStyleGivesTheCaptionAndCloseBox)
         std::vector<int> expected = c.cancelHeard ? std::vector<int>{ANSWER_CANCEL, ANSWER_CANCEL, 1} : std::vector<int>{1};
         EXPECT_EQ(heard, expected);
     }
+}
+
+
+// A name as a player could type it or a file could hold it: markup that would load a picture.
+const char MARKUP_NAME[] = "<img src=nowhere.png><b>Anna</b>";
+
+// Every label showing `text` shows it as its characters; 0 when none shows it.
+int LabelsShowingPlainly(QWidget *window, const char *text)
+{
+    int shown = 0;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->text() == QString::fromUtf8(text)) {
+            if (label->textFormat() != Qt::PlainText) return 0;
+            shown++;
+        }
+    return shown;
+}
+
+TEST(MessageBox, MarkupInTheTextIsShownAsItsCharacters)
+{
+    int plain = -1;
+    WhenModalOpens([&plain](QWidget *box) {
+        plain = LabelsShowingPlainly(box, MARKUP_NAME);
+        ChildWithText<QPushButton>(box, "OK")->click();
+    });
+    Sys->AskUser(MARKUP_NAME, "", BOX_OK | BOX_ICON_EXCLAMATION);
+    EXPECT_EQ(plain, 1);
+}
+
+const DialogControl NAMED[] = {
+    {CONTROL_TEXT, 9, MARKUP_NAME, 10, 10, 150, 20},
+    {CONTROL_TEXT, 10, "", 10, 40, 150, 20},
+    {CONTROL_DEFAULT_BUTTON, 1, "OK", 145, 165, 43, 14},
+};
+const DialogTemplate NAMED_DIALOG = {413, "Din tur", "MS Sans Serif", 9, 200, 190, 0, 0, NAMED, 3, 0};
+
+void NamedProc(int event, int id, int, int)
+{
+    if (event == DIALOG_INIT) Sys->SetControlText(10, MARKUP_NAME);
+    if (event == DIALOG_COMMAND && id == 1) Sys->CloseDialog(ANSWER_OK);
+}
+
+// In a template's text and in a text the game puts into a control later alike.
+TEST(Dialog, MarkupInATextControlIsShownAsItsCharacters)
+{
+    int plain = -1;
+    WhenModalOpens([&plain](QWidget *dialog) {
+        plain = LabelsShowingPlainly(dialog, MARKUP_NAME);
+        ChildWithText<QPushButton>(dialog, "OK")->click();
+    });
+    EXPECT_EQ(Sys->RunDialog(&NAMED_DIALOG, NamedProc), ANSWER_OK);
+    EXPECT_EQ(plain, 2);
 }
 
 }  // namespace
