@@ -2,18 +2,20 @@
 // whole four-seat expert games with jokers, and the compute time of one seat's turn.
 //
 //   build/bench/game_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include <benchmark/benchmark.h>
-
-#include "computer/planner.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
+#include "shell/reset.h"
+#include "storage/fatal_stop.h"
 #include "turns/commands.h"
+#include "turns/game_phase.h"
 #include "turns/timing.h"
+#include "view/menu_marks.h"
 
+#include <benchmark/benchmark.h>
 #include <string.h>
 #include <time.h>
-
 #include <algorithm>
 #include <vector>
 

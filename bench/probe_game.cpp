@@ -3,19 +3,20 @@
 //
 // The about box and the title animation are left out: one waits for the player, the other is a
 // fixed three-second show; what is measured is the program's own cost to reach a dealt board.
+#include "bench/probe_report.h"
+#include "model/tile_pool.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/main_window.h"
+#include "turns/game_phase.h"
+#include "view/draw.h"
+#include "view/layout.h"
+#include "view/waits.h"
+
 #include <QEvent>
 #include <QMainWindow>
 #include <QTimer>
-
 #include <stdlib.h>
-
-#include "bench/probe_report.h"
-#include "model/tile_pool.h"
-#include "platform/qt/qt_platform.h"
-#include "shell/main_window.h"
-#include "turns/timing.h"
-#include "view/draw.h"
-#include "view/layout.h"
 
 namespace {
 

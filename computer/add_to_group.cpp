@@ -6,8 +6,8 @@
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
-#include "turns/table_tools.h"
 #include "view/draw.h"
+#include "view/selection.h"
 
 #include <stdlib.h>
 
@@ -226,4 +226,10 @@ int AddTileToGroup(int a, int refuseNoRoom)
         if (ValidateGroup(Scratch, count) >= 1) return GrowAtEnd(s, e, isRun, front, count);
     }
     return SplitRun(s, e, target);
+}
+
+void ResetAddToGroup()
+{
+    Added = AddedTile{};
+    RefuseNoRoom = 0;
 }

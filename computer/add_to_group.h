@@ -11,3 +11,5 @@
 // result is -size (size = the number of empty cells that were needed) and nothing has moved; the caller
 // then refuses the drop: `int r = AddTileToGroup(a, 1); if (r < 1) { beep; if (r < 0) NoRoomMessage(-r); }`.
 int AddTileToGroup(int cell, int refuseNoRoom = 0);
+
+void ResetAddToGroup();  // the tables of this file at their program-start values

@@ -4,12 +4,12 @@
 // read the rack as a, b, c, d followed by its joker(s).
 #include "computer/joker_finish.h"
 
-#include "computer/planner.h"
 #include "computer/rack_tiles.h"
 #include "computer/table_space.h"
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "storage/fatal_stop.h"
 #include "view/draw.h"
 
 #include <stdlib.h>
@@ -33,7 +33,7 @@ static int SetPair(int x, int y) { return x != y && Num(x) == Num(y); }
 // The planner only calls here for tiles it has just seen in the rack.
 static void LayRackTile(int cell, int tile)
 {
-    if (!LayFromRack(cell, tile)) ReportUnexpectedError();
+    if (!LayFromRack(cell, tile)) FatalStop(EXIT_UNEXPECTED_ERROR, "");
 }
 
 // Lays the first k codes of `list` from the rack as one new group, each with the mark 1.

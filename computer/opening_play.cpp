@@ -10,6 +10,7 @@
 #include "computer/rack_tiles.h"
 #include "computer/table_space.h"
 #include "model/game_state.h"
+#include "storage/fatal_stop.h"
 
 enum {
     OPENING_VALUE = 30,
@@ -166,7 +167,7 @@ static int LayList()
         if (cell == 0) return 0;
         for (int k = 0; k < count; k++) {
             if (!LayFromRack(cell + k, tiles[k])) {
-                ReportUnexpectedError();
+                FatalStop(EXIT_UNEXPECTED_ERROR, "");
                 return 0;
             }
         }

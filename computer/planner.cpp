@@ -19,17 +19,16 @@
 #include "model/group_rules.h"
 #include "model/tile_pool.h"
 #include "platform/platform.h"
-#include "shell/main_window.h"
-#include "shell/messages.h"
-#include "storage/game_file.h"
-#include "turns/table_tools.h"
-#include "turns/timing.h"
+#include "storage/fatal_stop.h"
+#include "turns/game_phase.h"
 #include "turns/turn_cycle.h"
 #include "view/draw.h"
+#include "view/messages.h"
+#include "view/selection.h"
+#include "view/table_check.h"
+#include "view/waits.h"
 
 #include <stdlib.h>
-
-int FatalExit;
 
 enum {
     TEXT_MAKING_ROOM = 12,
@@ -230,20 +229,12 @@ int ComputerTurn()
         Pause(StepDelay);
         played = 1;
         if (!CheckTable()) {
-            ReportUnexpectedError();
+            FatalStop(EXIT_UNEXPECTED_ERROR, "");
             return -1;
         }
     }
     if (played) MakeRoom();
     return played;
-}
-
-void ReportUnexpectedError()
-{
-    FatalExit = EXIT_UNEXPECTED_ERROR;
-    ShowMessage(EXIT_UNEXPECTED_ERROR, BOX_ICON_EXCLAMATION, BOX_OK, "");
-    SaveGame(SAVE_ASKING_FIRST);
-    RequestClose();
 }
 
 // ---- Keeping room on the table ---------------------------------------------------------------------

@@ -7,12 +7,12 @@
 // place can be filled at once by the rack tile it stands for, so the group it leaves stays valid.
 #include "computer/rack_groups.h"
 
-#include "computer/planner.h"
 #include "computer/rack_tiles.h"
 #include "computer/table_space.h"
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "storage/fatal_stop.h"
 #include "view/draw.h"
 
 #include <stdlib.h>
@@ -29,7 +29,7 @@ static int TableTile(int cell) { return abs(Board[cell]); }
 static int LayRackTile(int cell, int code)
 {
     if (LayFromRack(cell, code)) return 1;
-    ReportUnexpectedError();
+    FatalStop(EXIT_UNEXPECTED_ERROR, "");
     return 0;
 }
 

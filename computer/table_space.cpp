@@ -2,14 +2,12 @@
 //
 // A group of L tiles needs L + 2 cells (an empty separator on each side); every `size` here is that
 // total. These operations only choose cells: the caller moves its tiles there.
-#include "computer/planner.h"
 #include "computer/table_space.h"
+
+#include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
-#include "platform/platform.h"
-#include "shell/main_window.h"
-#include "shell/messages.h"
-#include "storage/game_file.h"
+#include "storage/fatal_stop.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -77,11 +75,7 @@ void QuitForLackOfRoom(int size)
 {
     char number[16];
     snprintf(number, sizeof number, "%d", size);
-    // Marked before anything is shown, so that whatever runs on sees that the game is over.
-    FatalExit = EXIT_NO_ROOM;
-    ShowMessage(EXIT_NO_ROOM, BOX_ICON_EXCLAMATION, BOX_OK, number);
-    SaveGame(SAVE_ASKING_FIRST);
-    RequestClose();
+    FatalStop(EXIT_NO_ROOM, number);
 }
 
 int IsSetTriple(int a, int b, int c)

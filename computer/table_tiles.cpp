@@ -5,14 +5,15 @@
 // the table: a plan of such joins is made, and carried out only when every stranded tile has a home.
 #include "computer/table_tiles.h"
 
-#include "computer/planner.h"
 #include "computer/table_space.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
-#include "turns/turn_cycle.h"
+#include "storage/fatal_stop.h"
+#include "view/cells.h"
 #include "view/draw.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 enum {
     MAX_ENTRY_CELLS = 2 + TABLE_COLUMNS,  // two stranded tiles and at most a whole row
@@ -79,7 +80,8 @@ static int LiftableCell(int s, int e, int isRun, const int *wanted, int count)
 }
 
 // Moves the tile of `src` to the empty cell `dst`; the tile keeps its mark.
-static void MoveKeepingMark(int dst, int src)
+// As MoveKeepingMark, but a protected (negative) tile stays protected where it lands.
+static void MoveKeepingMarkAndHighlight(int dst, int src)
 {
     int mark = PlayMarks[src];
     MoveTile(dst, Board[src], src, EMPTY_TABLE);
@@ -276,7 +278,7 @@ static int SplitOffThree(const int *entry)
     const int *three = entry + 1 + (b.length1 < 3 ? 0 : entry[0] - 3);
     int p = FindFreeCells(Code(three[0]), 5, 0, 3);
     if (p == 0) return 0;
-    for (int j = 0; j < 3; j++) MoveKeepingMark(p + j, three[j]);
+    for (int j = 0; j < 3; j++) MoveKeepingMarkAndHighlight(p + j, three[j]);
     return 1;
 }
 
@@ -379,7 +381,7 @@ static int RebuildSetWithout(int s, int e, int cell, int brought, int broughtFro
     MoveTile(d, abs(brought), broughtFrom, 0);
     PlayMarks[d] = brought < 0 ? 1 : 0;
     for (int other = s; other <= e; other++)
-        if (other != cell) MoveKeepingMark(++d, other);
+        if (other != cell) MoveKeepingMarkAndHighlight(++d, other);
     int code = PlayMarks[cell] != 0 ? -Board[cell] : Board[cell];
     SetCell(cell, EMPTY_TABLE, StepDelay);
     *fromCell = cell;
@@ -409,4 +411,9 @@ void ProtectCells(int first, int last, int on)
 {
     for (int cell = first; cell <= last; cell++)
         if ((Board[cell] > 0) == (on != 0)) Board[cell] = -Board[cell];
+}
+
+void ResetTableTiles()
+{
+    memset(JoinPlan, 0, sizeof JoinPlan);
 }

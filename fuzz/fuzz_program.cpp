@@ -1,11 +1,10 @@
 // fuzz_program.cpp — the headless program for the fuzz targets, and their scratch file.
 #include "fuzz/fuzz_program.h"
 
-#include "computer/planner.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "shell/main_window.h"
-#include "storage/game_file.h"
+#include "shell/reset.h"
 #include "view/layout.h"
 
 #include <stdio.h>
@@ -46,8 +45,6 @@ void StartFuzzProgram()
     HeadlessSetConfigDir(FuzzFolder());
     ResetGameTables();
     for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
-    FatalExit = 0;
-    CurrentFileName[0] = 0;
     InitApplication();
     CreateMainWindow();
     CreateFonts();

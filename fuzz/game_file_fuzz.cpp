@@ -1,11 +1,11 @@
 // game_file_fuzz.cpp — any bytes as a saved game: the reader refuses them, or the game it opens is
 // whole. A refused file leaves the game exactly as it was; the lab's check and the Open command agree.
 #include "fuzz/fuzz_program.h"
-
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"
 #include "storage/game_file.h"
+#include "turns/game_phase.h"
 
 #include <string.h>
 

@@ -3,13 +3,13 @@
 //
 //   make_corpus DIR      writes DIR/game_file/* and DIR/presses/*
 #include "fuzz/fuzz_program.h"
-
-#include "computer/planner.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
+#include "storage/fatal_stop.h"
 #include "storage/game_file.h"
-#include "turns/commands.h"
+#include "turns/game_phase.h"
 #include "turns/turn_cycle.h"
+#include "view/menu_marks.h"
 
 #include <limits.h>
 #include <stdio.h>

@@ -5,18 +5,20 @@
 // Input: players, level, rules, two seed bytes and the number of turns played before the file is
 // saved and opened again; then records of four bytes: what, two arguments, modifier keys.
 #include "fuzz/fuzz_program.h"
-
-#include "computer/planner.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "shell/main_window.h"
+#include "storage/fatal_stop.h"
 #include "storage/game_file.h"
 #include "tests/message_checks.h"
-#include "turns/commands.h"
+#include "turns/game_phase.h"
 #include "turns/turn_cycle.h"
 #include "view/layout.h"
+#include "view/menu_marks.h"
 
 #include <string.h>
 

@@ -8,11 +8,11 @@
 #include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
-#include "model/opening.h"
-#include "shell/sounds.h"
-#include "turns/table_tools.h"
-#include "turns/turn_cycle.h"
+#include "turns/game_phase.h"
+#include "view/displays.h"
 #include "view/draw.h"
+#include "view/selection.h"
+#include "view/sounds.h"
 
 #include <stdlib.h>
 

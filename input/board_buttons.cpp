@@ -4,15 +4,17 @@
 #include "computer/planner.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
-#include "model/group_rules.h"
 #include "platform/platform.h"
-#include "shell/sounds.h"
-#include "turns/commands.h"
+#include "turns/game_phase.h"
 #include "turns/table_tools.h"
-#include "turns/timing.h"
 #include "turns/turn_cycle.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/menu_marks.h"
+#include "view/selection.h"
+#include "view/sounds.h"
+#include "view/table_check.h"
+#include "view/waits.h"
 
 enum {
     TEXT_NOT_ALL_GROUPED = 1,

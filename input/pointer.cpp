@@ -6,23 +6,23 @@
 // the right button, places the picked tiles by themselves (AutoPlace).
 #include "input/pointer.h"
 
-#include "computer/selection_drop.h"
+#include "input/selection_drop.h"
 #include "input/auto_place.h"
 #include "input/board_buttons.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "platform/platform.h"
-#include "shell/sounds.h"
 #include "turns/table_tools.h"
-#include "turns/timing.h"
 #include "turns/turn_cycle.h"
+#include "view/clock.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/selection.h"
+#include "view/sounds.h"
+#include "view/waits.h"
 
 #include <stdlib.h>
 
-int CtrlHeld;
-int ShiftHeld;
 int RightHeld;
 int LastGroupCell;
 
@@ -358,4 +358,10 @@ void UpdateCursor(int y, int x)
     } else {
         Sys->ShowCursor(CURSOR_ARROW);
     }
+}
+
+void ResetPointer()
+{
+    RightHeld = 0;
+    LastGroupCell = 0;
 }

@@ -1,9 +1,7 @@
 // pointer.h — the mouse: picking, dragging and dropping tiles, automatic placement, the board buttons.
 #pragma once
 
-// The modifier state of the last button press: Ctrl picks a row, Shift extends it to the left.
-extern int CtrlHeld;
-extern int ShiftHeld;
+// The right button was held at the last press.
 extern int RightHeld;
 // The first cell of what was still picked after the previous press; 0 when nothing was.
 extern int LastGroupCell;
@@ -17,3 +15,5 @@ int InSlot(int y, int x, int slot);  // inside the slot's rectangle, all four ed
 
 // Shared by the pointer's files.
 void ClearOthersMarks();  // the marks of tiles the other seats laid (-1) become 0
+
+void ResetPointer();  // the tables of this file at their program-start values

@@ -70,7 +70,7 @@ static void NameSeat(int seat, const char *name)
     memcpy(PlayerNames + NAME_FIELD * seat, name, strlen(name));
 }
 
-void ResetGameTables()
+void ResetGameState()
 {
     for (int cell = 0; cell <= TABLE_CELLS; cell++)
         Board[cell] = (cell == 0 || IsSeparator(cell)) ? 0 : EMPTY_TABLE;
@@ -102,4 +102,9 @@ void ResetGameTables()
     SpeedStep = 2;
     StepDelay = 20;
     TurnTimeLimit = NO_TIME_LIMIT;
+}
+
+void ClearMarks()
+{
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) PlayMarks[cell] = 0;
 }

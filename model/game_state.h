@@ -125,8 +125,9 @@ int TileSetSize();                // 106 or 104
 // A number tile or the joker.
 inline int IsTileCode(int code) { return code == JOKER || (code >= 1 && code <= 55 && TileNumber(code) != 0); }
 int IsSeparator(int cell);        // table cell in column 24
-int TileValue(int code);          // penalty value of a tile left in a rack
+int TileValue(int code);
+void ClearMarks();                // every table cell's mark back to 0 (the table's)          // penalty value of a tile left in a rack
 void SortTiles(int *tiles, int count);  // ascending by code: by colour, then number, jokers last
 
-// Puts every table at its program-start value (used at start-up and by tests).
-void ResetGameTables();
+// The tables of this file at their program-start values, with the table and racks empty.
+void ResetGameState();

@@ -2,7 +2,6 @@
 #include "model/group_rules.h"
 
 #include "model/game_state.h"
-#include "view/draw.h"
 
 #include <stdlib.h>
 
@@ -122,30 +121,10 @@ int NextTableGroup(int *start, int *end)
 }
 
 // Copies a group's tiles without their highlight into Scratch and judges them.
-static int JudgeGroup(int start, int end)
+int JudgeGroup(int start, int end)
 {
     for (int cell = start; cell <= end; cell++) Scratch[cell - start] = abs(Board[cell]);
     return ValidateGroup(Scratch, end - start + 1);
-}
-
-int CheckTable()
-{
-    int result = 1;
-    int start = 1, end;
-    while (NextTableGroup(&start, &end) >= 0) {
-        int v = JudgeGroup(start, end);
-        if (v < 0) {
-            ToggleSelect(start + ~v);
-            result = 0;
-        } else if (v < 3) {
-            for (int cell = start; cell <= end; cell++) ToggleSelect(cell);
-            result = 0;
-        }
-        start = end + 1;
-    }
-    for (int cell = TABLE_COLUMNS; cell <= TABLE_CELLS; cell += TABLE_COLUMNS)
-        if (Board[cell] != EMPTY_TABLE) result = 0;
-    return result;
 }
 
 int TableAllValid()

@@ -5,5 +5,6 @@
 int ValidateGroup(const int *tiles, int count);
 // Walks the table group by group: 1 run-like, 0 set-like, -1 no further group (start becomes 0).
 int NextTableGroup(int *start, int *end);
-int CheckTable();      // 1 when the table is legal; highlights the faults (toggled)
+// The group at start..end judged without its highlight (copied into Scratch), as ValidateGroup does.
+int JudgeGroup(int start, int end);
 int TableAllValid();   // 1 when every group has three or more tiles in a legal row; no side effects

@@ -1,10 +1,8 @@
-// opening.cpp — the value of what a person laid from the rack this turn, and accepting the opening.
+// opening.cpp — the value of what a person laid from the rack this turn, and whether it opens.
 #include "model/opening.h"
 
 #include "model/game_state.h"
 #include "model/group_rules.h"
-#include "turns/turn_cycle.h"
-#include "view/draw.h"
 
 #include <stdlib.h>
 
@@ -80,21 +78,23 @@ static int AllGroupsHaveThree()
     return 1;
 }
 
-void EvaluateOpening()
+int OpeningVerdict()
 {
-    if (CurrentHasOpened) return;
-    if (LaidValue() < OPENING_POINTS) return;
-    if (!AllGroupsHaveThree()) {
-        ShowStatus(14, 2);
-        return;
-    }
+    if (CurrentHasOpened) return OPENING_NOT_YET;
+    if (LaidValue() < OPENING_POINTS) return OPENING_NOT_YET;
+    if (!AllGroupsHaveThree()) return OPENING_GROUPS_SHORT;
+    return OPENING_REACHED;
+}
+
+void OpenForCurrentSeat()
+{
     CurrentHasOpened = 1;
     HasOpened[CurrentSeat()] = 1;
-    SetCursorShape(CURSOR_READY);
-    ShowStatus(15, 4);
-    MarkGameStarted();
-    // The laid tiles now belong to the table and can no longer be taken back.
+}
+
+// The laid tiles now belong to the table and can no longer be taken back.
+void ReleaseLaidTiles()
+{
     for (int cell = 1; cell <= TABLE_CELLS; cell++)
         if (Board[cell] != EMPTY_TABLE) PlayMarks[cell] = 0;
-    TakeSnapshot();
 }

@@ -5,11 +5,6 @@
 #include "model/tile_pool.h"
 
 #include "model/game_state.h"
-#include "shell/sounds.h"
-#include "turns/timing.h"
-#include "turns/turn_cycle.h"
-#include "view/draw.h"
-#include "view/layout.h"
 
 static unsigned RandomState;
 
@@ -23,10 +18,7 @@ int Random()
 
 int DrawFromPool()
 {
-    if (PoolCount == 0) {
-        SetCursorShape(CURSOR_READY);
-        return 0;
-    }
+    if (PoolCount == 0) return 0;
     int k = Random() % PoolCount + 1;
     int tile = TilePool[k];
     for (int i = k; i < POOL_SLOTS - 1; i++) TilePool[i] = TilePool[i + 1];
@@ -86,30 +78,23 @@ static void DealTiles()
     SortTiles(Scratch, TILES_DEALT);
 }
 
-void DealNewGame()
+void DealTables()
 {
     TurnCounter = 0;
     for (int seat = 0; seat < NUM_SEATS; seat++) HasOpened[seat] = 0;
-    SetCursorShape(CURSOR_BUSY);
-    TurnClock(CLOCK_RESTART);  // reads the time first: no tick may have come since a modal window
-
     BuildPool();
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) PlayMarks[cell] = 0;
+    ClearMarks();
     ShufflePool();
     EmptyBoard();
     DealTiles();
-    if (Settings.SoundOn) PlaySound(SOUND_DRAW);
     for (int j = 0; j < TILES_DEALT; j++) {
         Board[SHOWN_RACK + j] = Scratch[j];
         Board[RackBase(0) + j] = Scratch[j];
     }
-
-    InvalidateBoard(0);
-    ReadTicks();
-    TakeSnapshot();
-    SetCursorShape(CURSOR_READY);
-    NewGameMenus();
-    ShowStatus(3, 0);
     CurrentHasOpened = 0;
-    GroupCursor = 0;
+}
+
+void ResetTilePool()
+{
+    RandomState = 0;
 }

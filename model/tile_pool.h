@@ -4,4 +4,6 @@
 void SeedRandom(unsigned seed);
 int Random();          // 0..32767
 int DrawFromPool();    // a tile code, or 0 when the pool is empty
-void DealNewGame();
+void DealTables();     // a new deal: the pool built and shuffled, 14 tiles to every seat, the table emptied
+
+void ResetTilePool();  // the tables of this file at their program-start values

@@ -1,13 +1,16 @@
 #!/bin/sh
-# Installs what is missing, builds everything and runs every test: the whole suite; the whole suite
-# again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails it);
-# then each fuzz target for 60 seconds.
+# Installs what is missing, builds everything and runs every test: the whole suite, and its unit tests
+# once more in one process in a shuffled order; the whole suite again, built by clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer (any report fails it); then each fuzz target for 60 s.
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The unit tests once more in one process, in a shuffled order (the seed is printed): a test that
+# depends on what another left behind fails here.
+QT_QPA_PLATFORM=offscreen build/tests/nubo_tests --gtest_shuffle --gtest_brief=1
 
 SANITIZE="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,20 +1,26 @@
 // main_window.cpp — start-up with the title animation, the main window's messages, the message loop.
 #include "shell/main_window.h"
 
-#include <string.h>
-
+#include "ids/ids.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
-#include "shell/messages.h"
-#include "shell/resources.h"
-#include "shell/sounds.h"
-#include "shell/string_table.h"
+#include "platform/platform.h"
 #include "storage/game_file.h"
 #include "turns/commands.h"
+#include "turns/game_phase.h"
 #include "turns/timing.h"
+#include "view/clock.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/menu_marks.h"
+#include "view/messages.h"
+#include "view/resources.h"
+#include "view/sounds.h"
+#include "view/string_table.h"
+#include "view/waits.h"
+
+#include <string.h>
 
 int MessageLoopRunning;
 
@@ -29,7 +35,6 @@ enum {
     WINDOW_X = 4, WINDOW_Y = 4,
     CREATED_WIDTH = 751, CREATED_HEIGHT = 571,
     LARGE_SCREEN_WIDTH = 1000,
-    CLOCK_PERIOD_MS = 1000,
     TITLE_STEP_TICKS = 3,
     MIN_GAME_ARGUMENT = 10,  // the shortest command line taken as a game file
 };
@@ -174,14 +179,14 @@ void StartUp(int argc, char **argv)
     JoinArguments(argc, argv, arguments, sizeof arguments);
     int opened = OpenCommandLineGame(arguments);
     if (opened == 1) {
-        Sys->StartTimer(CLOCK_TIMER, CLOCK_PERIOD_MS);
+        StartClock(CLOCK_PERIOD_MS);
         SetCursorShape(CURSOR_READY);
         return;
     }
     if (opened < 0) PlayTitleAnimation();
     DealNewGame();
     GameState = GAME_DEALT;
-    Sys->StartTimer(CLOCK_TIMER, CLOCK_PERIOD_MS);
+    StartClock(CLOCK_PERIOD_MS);
     SetCursorShape(CURSOR_READY);
 }
 
@@ -249,12 +254,6 @@ void MainWindowProc(const Message *msg)
     }
 }
 
-void RefreshLayout()
-{
-    LoadLayout();
-    PaintWindow();
-}
-
 // Closing goes through the window's own close handling at once, as a close request from the user would.
 void RequestClose()
 {
@@ -271,4 +270,9 @@ int RunProgram(int argc, char **argv)
     StartUp(argc, argv);
     while (MessageLoopRunning) PumpMessage();
     return 0;
+}
+
+void ResetMainWindow()
+{
+    MessageLoopRunning = 0;
 }

@@ -12,5 +12,6 @@ void CreateFonts();
 void StartUp(int argc, char **argv);
 void PumpMessage();
 void MainWindowProc(const Message *msg);
-void RefreshLayout();
 void RequestClose();
+
+void ResetMainWindow();  // the tables of this file at their program-start values

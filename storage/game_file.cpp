@@ -6,17 +6,17 @@
 // previous file whole.
 #include "storage/game_file.h"
 
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
-#include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/string_table.h"
-#include "turns/commands.h"
-#include "turns/table_tools.h"
-#include "turns/timing.h"
-#include "turns/turn_cycle.h"
+#include "view/clock.h"
+#include "view/displays.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/menu_marks.h"
+#include "view/messages.h"
+#include "view/selection.h"
+#include "view/string_table.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -561,4 +561,12 @@ int CheckGameFile(const char *path, char *report, int size)
         n += snprintf(report + n, size - n, "%s%.*s", seat ? "|" : "", ShownNameLength(name), name);
     }
     return FILE_ACCEPTED;
+}
+
+void ResetGameFile()
+{
+    memset(CurrentFileName, 0, sizeof CurrentFileName);
+    Image = GameImage{};
+    memset(FileBytes, 0, sizeof FileBytes);
+    memset(RefusalReason, 0, sizeof RefusalReason);
 }

@@ -14,3 +14,5 @@ int LoadGame(int mode);
 // FILE_ACCEPTED with a one-line summary in `report`, FILE_REFUSED with the reason, or FILE_UNREADABLE.
 enum { FILE_ACCEPTED = 0, FILE_REFUSED = 1, FILE_UNREADABLE = 2 };
 int CheckGameFile(const char *path, char *report, int size);
+
+void ResetGameFile();  // the tables of this file at their program-start values

@@ -1,14 +1,13 @@
 // add_to_group_test.cpp — a tile added to a table group: at its ends, by a split, by shifting or moving.
 #include "board_fixture.h"
 #include "computer/add_to_group.h"
-#include "computer/planner.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
-#include "turns/table_tools.h"
+#include "storage/fatal_stop.h"
 #include "view/draw.h"
+#include "view/selection.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 static int Cell(int row, int column) { return 24 * row + column; }
@@ -180,7 +179,6 @@ TEST(AddTileToGroup, TheComputerOnACrowdedTableEndsTheGameForLackOfRoom)
     EXPECT_EQ(FatalExit, EXIT_NO_ROOM);
     EXPECT_EQ(TableGroups(), before);
     EXPECT_EQ(RackText(), "b8");
-    FatalExit = 0;
 }
 
 // With 12-13-1 allowed a run ending 13 takes a joker or the 1, but nothing follows that: the run never

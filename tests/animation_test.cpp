@@ -2,7 +2,6 @@
 #include "board_fixture.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
-#include "turns/timing.h"
 #include "view/draw.h"
 #include "view/layout.h"
 

@@ -4,10 +4,10 @@
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "platform/headless/headless.h"
+#include "shell/reset.h"
 
 #include <stdlib.h>
 #include <string.h>
-
 #include <sstream>
 #include <stdexcept>
 

@@ -1,20 +1,21 @@
 // commands_test.cpp — the menu commands and the enabled and checked state the menu shows.
 #include "board_fixture.h"
-
-#include "computer/planner.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
-#include "platform/headless/headless.h"
-#include "shell/resources.h"
 #include "model/tile_pool.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "storage/fatal_stop.h"
 #include "storage/game_file.h"
 #include "turns/commands.h"
-#include "turns/table_tools.h"
+#include "turns/game_phase.h"
 #include "view/draw.h"
+#include "view/menu_marks.h"
+#include "view/resources.h"
+#include "view/selection.h"
 
 #include <gtest/gtest.h>
-
 #include <string.h>
-
 #include <algorithm>
 #include <iterator>
 
@@ -434,7 +435,6 @@ TEST(Commands, DemonstrationPutsThePickedTileBackBeforeTheComputerPlays)
     LayRack("b2 b6 b12 b13 g5 g6 g7 g9 g11 g11 g13 r3 r8 -r13");
     for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = abs(Board[SHOWN_RACK + k]);
     Selection = SHOWN_RACK + 13;
-    FatalExit = 0;
     DoCommand(CMD_DEMONSTRATION);
     EXPECT_EQ(FatalExit, 0);
     EXPECT_EQ(Selection, 0);

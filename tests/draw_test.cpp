@@ -2,14 +2,14 @@
 #include "board_fixture.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
-#include "turns/timing.h"
+#include "platform/platform.h"
+#include "view/displays.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/waits.h"
 
 #include <gtest/gtest.h>
-
 #include <string.h>
-
 #include <string>
 #include <vector>
 
@@ -19,7 +19,6 @@ static void Fresh(int landscape = 1)
     Settings.Landscape = landscape;
     LargeLayout = 0;
     LoadLayout();
-    PictureMode = 0;
     HourglassPhase = -1;
     memset(StatusText, 0, sizeof StatusText);
 }

@@ -1,19 +1,20 @@
 // game_file_test.cpp — saving and opening games and the preference file.
 #include "board_fixture.h"
-
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
-#include "shell/resources.h"
+#include "platform/platform.h"
+#include "shell/reset.h"
 #include "storage/game_file.h"
 #include "turns/commands.h"
+#include "turns/game_phase.h"
+#include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
-
 #include <stdio.h>
 #include <unistd.h>
 #include <string.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -2,9 +2,9 @@
 #include "board_fixture.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "view/table_check.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <vector>
 

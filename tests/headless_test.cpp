@@ -1,5 +1,6 @@
 // headless_test.cpp — the headless platform's virtual clock, timers and scripted queue.
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 

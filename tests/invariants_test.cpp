@@ -3,10 +3,10 @@
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"
-#include "turns/commands.h"
+#include "turns/game_phase.h"
+#include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
-
 #include <functional>
 
 // A freshly dealt four-seat game with jokers: everything holds.

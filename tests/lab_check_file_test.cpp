@@ -1,18 +1,16 @@
 // lab_check_file_test.cpp — nubo-lab check-file: what it prints and its exit status.
 #include "board_fixture.h"
-
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "storage/game_file.h"
-#include "turns/commands.h"
+#include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
-
 #include <stdio.h>
 #include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -3,14 +3,12 @@
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "storage/game_file.h"
-#include "turns/turn_cycle.h"
+#include "view/cells.h"
 
 #include <gtest/gtest.h>
-
 #include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,8 @@
 // layout_test.cpp — slot rectangles, sprite places, the tile outline and the sheet of both layouts.
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "shell/reset.h"
 #include "view/layout.h"
 
 #include <gtest/gtest.h>

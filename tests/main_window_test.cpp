@@ -1,21 +1,22 @@
 // main_window_test.cpp — start-up (the title animation, a game named on the command line) and the
 // main window's messages: the layout switch on restore and maximise, closing, commands.
-#include <gtest/gtest.h>
-
-#include <string.h>
-
-#include <filesystem>
-#include <string>
-
 #include "board_fixture.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "shell/main_window.h"
 #include "storage/game_file.h"
-#include "turns/commands.h"
-#include "turns/timing.h"
+#include "turns/game_phase.h"
 #include "view/layout.h"
+#include "view/menu_marks.h"
+#include "view/waits.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+#include <filesystem>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -42,9 +43,6 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         HeadlessSetConfigDir(dir.string().c_str());
-        CurrentFileName[0] = 0;
-        UnsavedChanges = 0;
-        PictureMode = 0;
     }
     void TearDown() override { fs::remove_all(dir); }
 

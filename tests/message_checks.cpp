@@ -1,9 +1,10 @@
 // message_checks.cpp — the checks after each handled message, shared by the monkey test and the fuzzer.
 #include "tests/message_checks.h"
 
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
-#include "turns/commands.h"
+#include "platform/platform.h"
 
 BeforeMessage NoteBeforeMessage() { return BeforeMessage{TurnCounter, GameState}; }
 

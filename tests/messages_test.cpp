@@ -1,17 +1,16 @@
 // messages_test.cpp — message boxes, the your-turn prompt, the about box and the landscape choice.
 #include "board_fixture.h"
-
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
-#include "shell/messages.h"
-#include "shell/resources.h"
-#include "turns/timing.h"
+#include "platform/platform.h"
 #include "view/layout.h"
+#include "view/messages.h"
+#include "view/resources.h"
+#include "view/waits.h"
 
 #include <gtest/gtest.h>
-
 #include <string.h>
-
 #include <string>
 
 // The clock timer runs at 1000 ms: its next tick comes one second from now.

@@ -2,21 +2,20 @@
 // fed through the program's own message loop while computer seats play; the game must stay whole
 // after every message and no wait may go without an end.
 #include "board_fixture.h"
+#include "ids/ids.h"
 #include "message_checks.h"
-#include "computer/planner.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "shell/main_window.h"
-#include "turns/commands.h"
+#include "storage/fatal_stop.h"
 #include "view/layout.h"
 
 #include <gtest/gtest.h>
-
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-
 #include <filesystem>
 #include <random>
 #include <string>

@@ -4,11 +4,11 @@
 #include "board_fixture.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "shell/main_window.h"
-#include "shell/string_table.h"
-#include "turns/table_tools.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/string_table.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -23,7 +23,6 @@ void NewMouseFixture()
     GameState = GAME_STARTED;
     CurrentIsComputer = 0;
     CurrentHasOpened = 0;
-    Selection = 0;
 }
 
 int Cell(int row, int column) { return TABLE_COLUMNS * row + column; }

@@ -1,21 +1,15 @@
 // opening_play_test.cpp — the computer's opening: which groups of its rack it lays, and where.
 #include "board_fixture.h"
 #include "computer/opening_play.h"
-#include "computer/planner.h"
 #include "model/game_state.h"
+#include "storage/fatal_stop.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 class OpeningPlay : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        NewFixture();
-        FatalExit = 0;
-    }
-    void TearDown() override { FatalExit = 0; }
+    void SetUp() override { NewFixture(); }
 };
 
 struct OpeningCase {

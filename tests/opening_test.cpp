@@ -2,6 +2,7 @@
 #include "board_fixture.h"
 #include "model/game_state.h"
 #include "model/opening.h"
+#include "turns/game_phase.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,11 @@
 #include "computer/planner.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
+#include "storage/fatal_stop.h"
 #include "turns/turn_cycle.h"
+#include "view/cells.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 class Planner : public ::testing::Test {
@@ -16,9 +17,7 @@ protected:
         NewFixture();
         SeedRandom(5);
         LastPlayer = 1;
-        FatalExit = 0;
     }
-    void TearDown() override { FatalExit = 0; }
 };
 
 // Rows 2..7 full of groups of three with single gaps: nothing there can move or receive a group.

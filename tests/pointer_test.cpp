@@ -1,20 +1,20 @@
 // pointer_test.cpp — presses, drags, drops, double clicks, the right button and the board buttons, played
 // at pixel positions through the main window's message procedure.
 #include "board_fixture.h"
-#include "computer/planner.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"
 #include "mouse_script.h"
 #include "platform/headless/headless.h"
-#include "turns/table_tools.h"
-#include "turns/turn_cycle.h"
+#include "platform/platform.h"
+#include "turns/game_phase.h"
+#include "view/cells.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/selection.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 static int TilesOnSeparators()

@@ -1,25 +1,18 @@
 // rack_groups_test.cpp — new groups around rack tiles: complete groups, pairs with a table joker or a
 // table tile, and joker swaps; the table and rack afterwards, and the marks the tiles carry.
 #include "board_fixture.h"
-#include "computer/planner.h"
 #include "computer/rack_groups.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "storage/fatal_stop.h"
 
 #include <gtest/gtest.h>
-
 #include <stdio.h>
-
 #include <string>
 
 class RackGroups : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        NewFixture();
-        FatalExit = 0;
-    }
-    void TearDown() override { FatalExit = 0; }
+    void SetUp() override { NewFixture(); }
 };
 
 static void SetCandidate(const char *a, const char *b, const char *c = nullptr)

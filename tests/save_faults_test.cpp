@@ -2,17 +2,17 @@
 // the middle of writing: the player is told (message 414), and the file under the game's name is
 // always the old one whole or the new one whole, never a part of either.
 #include "board_fixture.h"
-
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
 #include "storage/game_file.h"
-#include "turns/commands.h"
+#include "turns/game_phase.h"
 #include "turns/turn_cycle.h"
+#include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <signal.h>
@@ -22,7 +22,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>

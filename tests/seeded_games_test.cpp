@@ -4,9 +4,7 @@
 // A change that alters the computer's play on purpose changes these lines too: run the commands
 // below (nubo-lab sim --games 3 ARGS) and paste the new lines in the same commit, saying why.
 #include <gtest/gtest.h>
-
 #include <stdio.h>
-
 #include <string>
 
 static std::string SimLines(const char *arguments)

@@ -1,19 +1,16 @@
 // selection_drop_test.cpp — presses on table cells: picking table tiles, dropping a tile or a row, joins.
 #include "board_fixture.h"
-#include "computer/planner.h"
-#include "computer/selection_drop.h"
-#include "input/pointer.h"
+#include "input/selection_drop.h"
 #include "model/game_state.h"
 #include "mouse_script.h"
 #include "platform/headless/headless.h"
+#include "storage/fatal_stop.h"
 #include "turns/table_tools.h"
-#include "view/draw.h"
 #include "view/layout.h"
+#include "view/selection.h"
 
 #include <gtest/gtest.h>
-
 #include <string.h>
-
 #include <string>
 
 static std::string AllRows()
@@ -30,10 +27,7 @@ protected:
         NewFixture();
         LoadLayout();
         GameState = GAME_STARTED;
-        Selection = 0;
-        CtrlHeld = ShiftHeld = RightHeld = 0;
         CurrentHasOpened = 1;
-        FatalExit = 0;
     }
 
     // Picks the rack tiles from `cell` on, as many as make a group (with Ctrl), as a press would.
@@ -94,8 +88,6 @@ TEST_P(SingleDrop, LandsOnlyWhereTheRowStaysAGroup)
 {
     NewFixture();
     LoadLayout();
-    Selection = 0;
-    CtrlHeld = ShiftHeld = 0;
     const SingleCase &c = GetParam();
     LayRow(4, 1, c.row, 1);
     LayRack("r6");

@@ -1,16 +1,14 @@
 // settings_dialogs_test.cpp — the settings, expert time-limit and results dialogs.
 #include "board_fixture.h"
-
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
-#include "shell/resources.h"
 #include "turns/commands.h"
 #include "turns/settings_dialogs.h"
+#include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
-
 #include <string.h>
-
 #include <filesystem>
 #include <string>
 

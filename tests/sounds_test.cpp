@@ -1,7 +1,8 @@
 // sounds_test.cpp — which event plays which sound under which switch, and the plain beep.
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
-#include "shell/sounds.h"
+#include "shell/reset.h"
+#include "view/sounds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,8 @@
 // string_table_test.cpp — the texts by id: present, well-formed UTF-8, formats with one argument.
-#include "shell/string_table.h"
+#include "view/string_table.h"
 
 #include <gtest/gtest.h>
-
 #include <string.h>
-
 #include <string>
 
 static bool IsUtf8(const char *s)

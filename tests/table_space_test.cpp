@@ -1,9 +1,9 @@
 // table_space_test.cpp — where new groups go: home places of runs and sets, free stretches, a full table.
 #include "board_fixture.h"
-#include "computer/planner.h"
 #include "computer/table_space.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
+#include "storage/fatal_stop.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,7 @@ protected:
     {
         NewFixture();
         WrapAllowed = 0;
-        FatalExit = 0;
     }
-    void TearDown() override { FatalExit = 0; }
 };
 
 struct HomeCase {

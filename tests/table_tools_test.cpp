@@ -1,6 +1,5 @@
 // table_tools_test.cpp — sorting the rack, tidying the table, cancelling a pick, presses on rack cells.
 #include "board_fixture.h"
-#include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "mouse_script.h"
@@ -8,9 +7,9 @@
 #include "turns/table_tools.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/selection.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 class TableToolsTest : public ::testing::Test {
@@ -19,8 +18,6 @@ protected:
     {
         NewFixture();
         LoadLayout();
-        Selection = 0;
-        CtrlHeld = ShiftHeld = RightHeld = 0;
         CurrentHasOpened = 1;
     }
 };

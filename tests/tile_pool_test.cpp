@@ -1,11 +1,11 @@
 // tile_pool_test.cpp — the random source, the deal and drawing from the pool.
 #include "board_fixture.h"
 #include "model/game_state.h"
-#include "model/group_rules.h"
 #include "model/tile_pool.h"
+#include "turns/game_phase.h"
+#include "view/table_check.h"
 
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <vector>

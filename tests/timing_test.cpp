@@ -1,14 +1,19 @@
 // timing_test.cpp — the waits, the turn clock and its expert count-down, the pause and its picture.
 #include "board_fixture.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
-#include "turns/commands.h"
+#include "platform/platform.h"
+#include "turns/game_phase.h"
 #include "turns/timing.h"
+#include "view/clock.h"
+#include "view/displays.h"
 #include "view/layout.h"
+#include "view/menu_marks.h"
+#include "view/waits.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 

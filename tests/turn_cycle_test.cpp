@@ -1,14 +1,16 @@
 // turn_cycle_test.cpp — a person's end of turn with its checks, the computer seats' turns, drawing, the end.
 #include "board_fixture.h"
-#include "computer/planner.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "storage/fatal_stop.h"
+#include "turns/game_phase.h"
 #include "turns/turn_cycle.h"
+#include "view/cells.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 
@@ -46,8 +48,6 @@ protected:
         SeedRandom(3);
         LastPlayer = 1;
         Settings.Level = LEVEL_NORMAL;
-        FatalExit = 0;
-        ExpertGraceUsed = 0;
     }
 };
 
@@ -287,7 +287,6 @@ TEST_F(TurnCycleTest, SeededGamesKeepEveryTileAccountedFor)
     for (int players = 2; players <= NUM_SEATS; players++) {
         for (unsigned seed = 1; seed <= 3; seed++) {
             NewFixture();
-            FatalExit = 0;
             LastPlayer = players - 1;
             SeedRandom(seed);
             DealNewGame();

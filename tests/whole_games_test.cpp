@@ -1,16 +1,17 @@
 // whole_games_test.cpp — seeded demonstration games played to their end, checked after every step.
 #include "board_fixture.h"
-#include "computer/planner.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
-#include "model/group_rules.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
+#include "storage/fatal_stop.h"
 #include "turns/commands.h"
+#include "turns/game_phase.h"
 #include "turns/timing.h"
+#include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 enum { STEP_LIMIT = 2000 };
@@ -25,7 +26,6 @@ class WholeGames : public ::testing::TestWithParam<GameCase> {};
 static void PlayDemonstration(const GameCase &c, unsigned seed)
 {
     NewFixture();
-    FatalExit = 0;
     InitDefaults();
     Settings.Rules = c.rules;
     WrapAllowed = c.rules % 2 == 0;

@@ -4,12 +4,12 @@
 // (or "Spara inställningar"); Avbryt leaves everything as it was.
 #include "turns/settings_dialogs.h"
 
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
-#include "shell/messages.h"
-#include "shell/resources.h"
 #include "storage/game_file.h"
-#include "view/layout.h"
+#include "view/messages.h"
+#include "view/resources.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -122,7 +122,7 @@ static void TimeLimitProc(int event, int controlId, int, int)
     }
 }
 
-void TimeLimitDialog() { Sys->RunDialog(&TIME_LIMIT_DIALOG, TimeLimitProc); }
+void TimeLimitDialog() { RunModal(&TIME_LIMIT_DIALOG, TimeLimitProc); }
 
 // ---- Dialog 410: the settings --------------------------------------------------------------------------
 
@@ -317,7 +317,7 @@ static void SettingsProc(int event, int controlId, int, int)
         SettingsCommand(controlId);
 }
 
-void SettingsDialog() { Sys->RunDialog(&SETTINGS_DIALOG, SettingsProc); }
+void SettingsDialog() { RunModal(&SETTINGS_DIALOG, SettingsProc); }
 
 // ---- Dialog 411: the results ---------------------------------------------------------------------------
 
@@ -361,4 +361,10 @@ static void ResultsProc(int event, int controlId, int, int)
         Sys->CloseDialog(controlId);
 }
 
-void ResultsDialog() { Sys->RunDialog(&RESULTS_DIALOG, ResultsProc); }
+void ResultsDialog() { RunModal(&RESULTS_DIALOG, ResultsProc); }
+
+void ResetSettingsDialogs()
+{
+    WorkTime = 0;
+    Work = WorkingSettings{};
+}

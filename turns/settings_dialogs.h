@@ -4,3 +4,5 @@
 void SettingsDialog();
 void TimeLimitDialog();
 void ResultsDialog();
+
+void ResetSettingsDialogs();  // the tables of this file at their program-start values

@@ -1,18 +1,17 @@
 // table_tools.cpp — the rack and table tools: sorting the rack, tidying the table, the selection, rack presses.
 #include "turns/table_tools.h"
 
-#include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
-#include "shell/sounds.h"
-#include "turns/turn_cycle.h"
+#include "view/cells.h"
+#include "view/displays.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/selection.h"
+#include "view/sounds.h"
 
 #include <stdlib.h>
 #include <string.h>
-
-int Selection;
 
 enum {
     TEXT_YOUR_TURN = 3,
@@ -29,33 +28,11 @@ static int ShelfStart(int cell) { return SHOWN_RACK + (cell - SHOWN_RACK) / RACK
 
 static int EmptyValueOf(int cell) { return cell > TABLE_CELLS ? EMPTY_RACK : EMPTY_TABLE; }
 
-int PickedRunLength(int first)
-{
-    if (first < 1) return 0;
-    int limit = first > TABLE_CELLS ? RACK_END - 1 : TABLE_CELLS;
-    int n = 0;
-    while (first + n <= limit && Board[first + n] < 0) n++;
-    return n;
-}
-
 static void EndMove()
 {
     PlaySound(SOUND_LAY);
     Selection = 0;
     SetCursorShape(CURSOR_READY);
-}
-
-// ---- CancelSelection --------------------------------------------------------------------------------
-
-void CancelSelection()
-{
-    int first = abs(Selection);
-    if (first == 0) return;
-    for (int cell = first; cell <= RACK_LAST; cell++)
-        if (Board[cell] < 0) ToggleSelect(cell);
-    Selection = 0;
-    SetCursorShape(CURSOR_READY);
-    ShowStatus(TEXT_YOUR_TURN, 0);
 }
 
 // ---- SortRack ---------------------------------------------------------------------------------------
@@ -502,4 +479,13 @@ void RackClick(int cell)
     } else {
         PutTileOnRack(cell);
     }
+}
+
+void ResetTableTools()
+{
+    memset(Groups, 0, sizeof Groups);
+    GroupCount = 0;
+    memset(NewTable, 0, sizeof NewTable);
+    memset(NewMarks, 0, sizeof NewMarks);
+    LayoutFailed = 0;
 }

@@ -5,18 +5,24 @@
 #include "turns/turn_cycle.h"
 
 #include "computer/planner.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
-#include "model/group_rules.h"
-#include "model/opening.h"
 #include "model/tile_pool.h"
 #include "platform/platform.h"
-#include "shell/messages.h"
-#include "shell/sounds.h"
-#include "turns/commands.h"
-#include "turns/table_tools.h"
-#include "turns/timing.h"
+#include "storage/fatal_stop.h"
+#include "turns/game_phase.h"
+#include "turns/settings_dialogs.h"
+#include "view/cells.h"
+#include "view/clock.h"
+#include "view/displays.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/menu_marks.h"
+#include "view/messages.h"
+#include "view/selection.h"
+#include "view/sounds.h"
+#include "view/table_check.h"
+#include "view/waits.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -38,104 +44,12 @@ enum {
     TEXT_GRACE = 35,
     MESSAGE_POOL_EMPTY = 400,
     MESSAGE_OPENING_LOW = 408,
-    MESSAGE_NO_ROOM = 409,
     TICKS_FLASH_FAULTS = 180,
     TICKS_FLASH_FAULTS_EXPERT = 120,
     TICKS_BEFORE_UNDO = 60,
 };
 
-// ---- Snapshot and marks ----------------------------------------------------------------------------
-
-void TakeSnapshot()
-{
-    for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = Board[cell];
-}
-
-static void ClearMarks()
-{
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) PlayMarks[cell] = 0;
-}
-
-void RestoreTurn()
-{
-    for (int cell = 1; cell < RACK_END; cell++)
-        if (Board[cell] != TableSnapshot[cell]) SetCell(cell, TableSnapshot[cell], 0);
-    ClearMarks();
-}
-
-// ---- Small displays --------------------------------------------------------------------------------
-
-void ShowDrawButton(int sprite)
-{
-    if (GameState >= 0) DrawCell(sprite, SLOT_DRAW);
-}
-
-void ShowComputerTurn()
-{
-    FillSlot(SLOT_DRAW);
-    DrawCell(SPRITE_MONITOR, SLOT_PLAYER_ICON);
-}
-
-void ShowHourglass(int phase)
-{
-    if (phase == HourglassPhase) return;
-    if (phase >= 0) HourglassPhase = phase;
-    DrawCell(SPRITE_HOURGLASS + HourglassPhase, SLOT_HOURGLASS);
-}
-
-static int NothingPlayedFromRack()
-{
-    return CountRackTiles(SHOWN_RACK) == CountRackTiles(RackBase(CurrentSeat()));
-}
-
-void UpdateDrawIcon(int hide)
-{
-    if (hide) {
-        FillSlot(SLOT_DRAW);
-    } else if (NothingPlayedFromRack()) {
-        ShowDrawButton(SPRITE_DRAW_HAND);
-    }
-}
-
-void NoRoomMessage(int size)
-{
-    char number[16];
-    snprintf(number, sizeof number, "%d", size);
-    ShowMessage(MESSAGE_NO_ROOM, BOX_ICON_EXCLAMATION, BOX_OK, number);
-}
-
-void ErrorSound()
-{
-    if (Settings.SoundOn) {
-        PlaySound(SOUND_ERROR);
-    } else {
-        Beep();
-    }
-}
-
 // ---- Game phase ------------------------------------------------------------------------------------
-
-void MarkGameStarted()
-{
-    if (GameState == GAME_DEALT) {
-        for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 0);
-        GameState = GAME_STARTED;
-    }
-    if (DemoMode) return;
-    if (!UnsavedChanges) EnableCommand(0, CMD_SAVE, 1);
-    UnsavedChanges = 1;
-}
-
-void NewGameMenus()
-{
-    for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 1);
-    GameState = GAME_DEALT;
-    for (int id = CMD_SORT_COLOUR; id <= CMD_RESULTS; id++) EnableCommand(0, id, 1);
-    if (Settings.Level != LEVEL_BEGINNER) EnableCommand(0, CMD_HELP, 0);
-    EnableCommand(0, CMD_NORMAL, 1);
-    EnableCommand(0, CMD_SETTINGS, 1);
-    if (Settings.Level == LEVEL_BEGINNER) EnableCommand(0, CMD_SHOW_COMPUTER_TILES, 1);
-}
 
 // The demonstration and the expert clock stop with the game.
 static void StopGameClockAndDemo()
@@ -145,8 +59,6 @@ static void StopGameClockAndDemo()
     EnableCommand(0, CMD_CONTINUE, 0);
     LockCommands(0);
 }
-
-void ShowResults() { ShowResultsDialog(); }
 
 // ---- Drawing a tile --------------------------------------------------------------------------------
 
@@ -205,6 +117,7 @@ int DrawTileForTurn(int kind)
     }
     int tile = DrawFromPool();
     if (tile == 0) {
+        SetCursorShape(CURSOR_READY);
         PoolRanOut();
         return 0;
     }
@@ -229,7 +142,7 @@ static int RackPenalty(int first)
 void EndGame()
 {
     if (!CheckTable()) {
-        ReportUnexpectedError();
+        FatalStop(EXIT_UNEXPECTED_ERROR, "");
         return;
     }
     int winner = CurrentSeat();
@@ -256,7 +169,7 @@ void EndGame()
     StopGameClockAndDemo();
     ApplyLevel(0);
     CurrentIsComputer = 0;
-    ShowResultsDialog();
+    ResultsDialog();
     if (GameState == GAME_COMPUTER_WON) FillSlot(SLOT_PLAYER_ICON);
 }
 
@@ -435,4 +348,9 @@ void TurnCycle()
         }
         if (!PlayComputerSeat(previous, seat)) return;
     }
+}
+
+void ResetTurnCycle()
+{
+    ExpertGraceUsed = 0;
 }

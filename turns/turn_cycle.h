@@ -6,18 +6,8 @@ enum { DRAW_RACK_FULL = -1 };  // DrawTileForTurn: the rack had no free cell, th
 
 extern int ExpertGraceUsed;
 
-void SetCell(int cell, int value, int delay);  // board cells 1..272, redrawn; delay in ticks
-void TakeSnapshot();
-void RestoreTurn();
 void TurnCycle();
 int DrawTileForTurn(int kind);  // the rack cell that received the tile, 0 (pool empty) or DRAW_RACK_FULL
 void EndGame();
-void ShowResults();
-void MarkGameStarted();
-void NewGameMenus();
-void ShowDrawButton(int sprite);
-void ShowComputerTurn();
-void ShowHourglass(int phase);
-void UpdateDrawIcon(int hide);
-void NoRoomMessage(int size);
-void ErrorSound();
+
+void ResetTurnCycle();  // the tables of this file at their program-start values

@@ -4,10 +4,10 @@
 // and putting it back afterwards, so no frame redraws the board.
 #include "model/game_state.h"
 #include "platform/platform.h"
-#include "turns/timing.h"
-#include "turns/turn_cycle.h"
+#include "view/cells.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/waits.h"
 
 #include <stdlib.h>
 

@@ -3,10 +3,10 @@
 
 #include "model/game_state.h"
 #include "platform/platform.h"
-#include "shell/string_table.h"
-#include "turns/timing.h"
-#include "turns/turn_cycle.h"
+#include "view/displays.h"
 #include "view/layout.h"
+#include "view/string_table.h"
+#include "view/waits.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -146,4 +146,17 @@ void SetCursorShape(int kind)
     CursorKind = kind;
     if (DemoMode || kind < CURSOR_BUSY || kind > CURSOR_TARGET) return;
     Sys->ShowCursor(CURSOR_OF_KIND[kind]);
+}
+
+void RefreshLayout()
+{
+    LoadLayout();
+    PaintWindow();
+}
+
+void ResetDraw()
+{
+    memset(StatusText, 0, sizeof StatusText);
+    CursorKind = 0;
+    GroupCursor = 0;
 }

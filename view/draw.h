@@ -14,7 +14,10 @@ void PutCell(int cell, int value);
 void ToggleSelect(int cell);
 void DrawGame();
 void PaintWindow();
+void RefreshLayout();  // the layout loaded afresh for the settings, and the window repainted
 void ShowStatus(int textId, int wait);
 void SetCursorShape(int kind);
 void MoveTile(int dst, int tile, int src, int emptyValue);
 void ShiftGroup(int first, int count, int fromRack, int offset);
+
+void ResetDraw();  // the tables of this file at their program-start values

@@ -2,7 +2,11 @@
 // sheet, the tile outline, and which sheet the layout and landscape call for.
 #include "view/layout.h"
 
+#include "ids/ids.h"
 #include "model/game_state.h"
+#include "platform/platform.h"
+
+#include <string.h>
 
 int LargeLayout;
 int LargeScreen;
@@ -184,3 +188,15 @@ int TileWidth() { return CellRect[1].right - CellRect[1].left; }
 int TileHeight() { return CellRect[1].bottom - CellRect[1].top; }
 int CellPitch() { return CellRect[2].left - CellRect[1].left; }
 int RowPitch() { return CellRect[25].top - CellRect[1].top; }
+
+void ResetLayout()
+{
+    LargeLayout = 0;
+    LargeScreen = 0;
+    FrameHeight = 0;
+    memset(CellRect, 0, sizeof CellRect);
+    memset(SpriteOrigin, 0, sizeof SpriteOrigin);
+    memset(TileOutline, 0, sizeof TileOutline);
+    SpriteSheet = 0;
+    PauseWindowRect = Rect{};
+}

@@ -45,8 +45,6 @@ enum {
     OUTLINE_POINTS = 9,
 };
 
-enum { SHEET_SMALL = 100, SHEET_LARGE = 103, PICTURE_THUMBNAILS = 106, PICTURE_ABOUT = 107 };
-
 extern int LargeLayout;
 extern int LargeScreen;
 extern int FrameHeight;
@@ -62,3 +60,5 @@ int TileWidth();
 int TileHeight();
 int CellPitch();
 int RowPitch();
+
+void ResetLayout();  // the tables of this file at their program-start values

@@ -1,20 +1,19 @@
 // art_resources_test.cpp — the pictures and sounds under resources/: their sizes and wave headers, the
 // sprites that must match what lies under them, the generator making the same files every run, and
 // the painted sprites standing where the game's layout tables look for them.
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QImage>
-
 #include "model/game_state.h"
+#include "platform/platform.h"
 #include "tools/art/art.h"
 #include "tools/art/art_files.h"
 #include "tools/art/sheet_plan.h"
 #include "view/layout.h"
 
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
 #include <functional>
 
 namespace {

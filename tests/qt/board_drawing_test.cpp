@@ -1,17 +1,19 @@
 // board_drawing_test.cpp — the board as the real window draws it: every tile's pixels come from its
 // sprite and land in its cell, the corners cut by the tile outline show what lay beneath.
-#include <gtest/gtest.h>
-
-#include <QImage>
-
+#include "game_pixels.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
+#include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
-#include "game_pixels.h"
 #include "shell/main_window.h"
-#include "turns/timing.h"
+#include "turns/game_phase.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/waits.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
 
 namespace {
 

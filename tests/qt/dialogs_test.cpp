@@ -1,7 +1,9 @@
 // dialogs_test.cpp — message boxes with Swedish buttons, and modal dialogs built from templates:
 // radio groups, boxes, edits, buttons, the painted client area and presses in it.
-#include <gtest/gtest.h>
+#include "platform/platform.h"
+#include "platform/qt/qt_platform.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -12,11 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-
 #include <string>
 #include <vector>
-
-#include "platform/qt/qt_platform.h"
 
 namespace {
 

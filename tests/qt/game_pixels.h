@@ -1,11 +1,10 @@
 // game_pixels.h — the Qt tests read the back buffer in game pixels whatever the screen's density.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QImage>
-
 #include "platform/qt/qt_platform.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
 
 // One pixel per game pixel of the back buffer (the top-left of its block on a dense screen). Pictures
 // repeat their pixels without smoothing, so where only pictures and fills are drawn every block is of

@@ -1,15 +1,16 @@
 // main_window_test.cpp — the real window's sizes in both layouts, and maximise and restore switching them.
-#include <gtest/gtest.h>
+#include "game_pixels.h"
+#include "ids/ids.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/main_window.h"
+#include "view/layout.h"
+#include "view/waits.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QMainWindow>
 #include <QtMath>
-
-#include "platform/qt/qt_platform.h"
-#include "game_pixels.h"
-#include "shell/main_window.h"
-#include "turns/timing.h"
-#include "view/layout.h"
 
 namespace {
 

@@ -1,7 +1,11 @@
 // message_queue_test.cpp — the Qt platform's own queue: filtered waits, one pending tick per timer,
 // stopped timers, and the messages that mouse, keys, menu and close turn into.
-#include <gtest/gtest.h>
+#include "ids/ids.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_platform.h"
+#include "view/resources.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QWindow>
@@ -12,10 +16,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
-
-#include "platform/qt/qt_platform.h"
-#include "shell/resources.h"
-#include "turns/commands.h"
 
 namespace {
 

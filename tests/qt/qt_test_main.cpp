@@ -1,7 +1,7 @@
 // qt_test_main.cpp — runs the Qt tests with the application object and the Qt platform in place.
-#include <gtest/gtest.h>
-
 #include "platform/qt/qt_platform.h"
+
+#include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {

@@ -1,15 +1,16 @@
 // screen_density_test.cpp — the board on dense screens: a game pixel is a whole number of device
 // pixels, and the window shows the back buffer one device pixel for one. CTest runs the Qt tests
 // again at densities 2 and 1.5.
-#include <gtest/gtest.h>
+#include "game_pixels.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_platform.h"
+#include "view/layout.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QWidget>
-
-#include "platform/qt/qt_platform.h"
-#include "game_pixels.h"
 
 int WholeScale(double ratio);
 

@@ -1,14 +1,12 @@
 // sound_test.cpp — a sound's length comes from its own wave header, whatever else the file holds.
-#include <gtest/gtest.h>
+#include "platform/platform.h"
+#include "platform/qt/qt_platform.h"
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
-
 #include <string.h>
-
 #include <string>
-
-#include "platform/qt/qt_platform.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 // swedish_texts_test.cpp — Qt's own file dialogs and standard buttons speak Swedish whatever the system
 // language (CTest runs these under LANG=C and under an English locale).
-#include <gtest/gtest.h>
+#include "platform/platform.h"
+#include "platform/qt/qt_platform.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -18,10 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-
 #include <string.h>
-
-#include "platform/qt/qt_platform.h"
 
 namespace {
 

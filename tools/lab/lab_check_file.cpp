@@ -1,7 +1,6 @@
 // lab_check_file.cpp — nubo-lab check-file: whether a saved game would be opened, and what it holds.
-#include "tools/lab/lab.h"
-
 #include "storage/game_file.h"
+#include "tools/lab/lab.h"
 
 #include <stdio.h>
 

@@ -2,18 +2,19 @@
 //
 // A file is read exactly as the program reads a game named on its command line, and written exactly
 // as the Save command writes one, so a position a player saved can be replayed and inspected here.
-#include "tools/lab/lab.h"
-
 #include "computer/planner.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
+#include "shell/reset.h"
+#include "storage/fatal_stop.h"
 #include "storage/game_file.h"
-#include "turns/commands.h"
-#include "turns/table_tools.h"
+#include "tools/lab/lab.h"
 #include "turns/turn_cycle.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/menu_marks.h"
+#include "view/selection.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -25,7 +26,6 @@ void StartLabProgram(int large)
 {
     HeadlessReset();
     ResetGameTables();
-    FatalExit = 0;
     InitDefaults();
     LargeLayout = large;
     LoadLayout();

@@ -2,16 +2,16 @@
 //
 // Every step becomes window messages at virtual times and goes through the program's own message
 // loop and window procedure, exactly as on screen; only time is virtual.
-#include "tools/lab/lab.h"
-
-#include "computer/planner.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "shell/main_window.h"
+#include "storage/fatal_stop.h"
 #include "storage/game_file.h"
-#include "turns/table_tools.h"
-#include "turns/timing.h"
+#include "tools/lab/lab.h"
+#include "view/selection.h"
+#include "view/waits.h"
 
 #include <stdio.h>
 #include <string.h>

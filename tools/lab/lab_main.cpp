@@ -1,8 +1,8 @@
 // lab_main.cpp — nubo-lab, the developer's command-line lab: the game on the headless platform.
-#include "tools/lab/lab.h"
-
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
+#include "shell/reset.h"
+#include "tools/lab/lab.h"
 
 #include <errno.h>
 #include <stdarg.h>

@@ -1,10 +1,10 @@
 // lab_model.cpp — the lab's look at the model: the random source, a deal, the group rule, opening values.
-#include "tools/lab/lab.h"
-
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/opening.h"
 #include "model/tile_pool.h"
+#include "tools/lab/lab.h"
+#include "turns/game_phase.h"
 
 #include <stdio.h>
 

@@ -3,15 +3,18 @@
 // Each game is dealt and then played exactly as the program's demonstration plays it (the command that
 // starts it, then one demonstration step after another) on the headless platform, where waits cost no
 // real time. A fatal exit of the computer player ends the game being played, not the lab.
-#include "tools/lab/lab.h"
-
-#include "computer/planner.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
+#include "shell/reset.h"
+#include "storage/fatal_stop.h"
+#include "tools/lab/lab.h"
 #include "turns/commands.h"
+#include "turns/game_phase.h"
 #include "turns/timing.h"
+#include "view/menu_marks.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -68,7 +71,6 @@ static void DealSimGame(const SimOptions &options, unsigned seed)
     HeadlessReset();
     ResetGameTables();
     for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
-    FatalExit = 0;
     InitDefaults();
     Settings.Rules = (int)options.rules;
     WrapAllowed = Settings.Rules % 2 == 0;

@@ -1,5 +1,7 @@
 // dialog_templates.cpp — the dialogs' controls with their ids, texts and places, in dialog units.
-#include "shell/resources.h"
+#include "ids/ids.h"
+#include "platform/platform.h"
+#include "view/resources.h"
 
 #define COUNT(a) (int)(sizeof a / sizeof a[0])
 

@@ -7,17 +7,6 @@
 extern const MenuEntry MENU_ENTRIES[];
 extern const int MENU_ENTRY_COUNT;
 
-// Dialog ids.
-enum {
-    DIALOG_LANDSCAPE = 105,
-    DIALOG_ABOUT = 302,
-    DIALOG_TURN_LARGE = 308,
-    DIALOG_TURN_SMALL = 309,
-    DIALOG_SETTINGS = 410,
-    DIALOG_RESULTS = 411,
-    DIALOG_TIME_LIMIT = 412,
-};
-
 // A dialog with controls and a painted client area gives both: the controls in dialog units
 // (width, height) and the pixel size of its client area (clientWidth, clientHeight), which the game
 // paints and receives presses in.

@@ -1,9 +1,10 @@
-// cell_writer.cpp — SetCell, the one writer of board cells 1..272 that also redraws them.
+// cells.cpp — SetCell, the one writer of board cells 1..272 that also redraws them, and the turn's snapshot.
+#include "view/cells.h"
+
 #include "model/game_state.h"
-#include "shell/sounds.h"
-#include "turns/timing.h"
-#include "turns/turn_cycle.h"
 #include "view/draw.h"
+#include "view/sounds.h"
+#include "view/waits.h"
 
 void SetCell(int cell, int value, int delay)
 {
@@ -39,4 +40,16 @@ void SetCell(int cell, int value, int delay)
     } else {
         PutCell(cell, value);
     }
+}
+
+void TakeSnapshot()
+{
+    for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = Board[cell];
+}
+
+void RestoreTurn()
+{
+    for (int cell = 1; cell < RACK_END; cell++)
+        if (Board[cell] != TableSnapshot[cell]) SetCell(cell, TableSnapshot[cell], 0);
+    ClearMarks();
 }

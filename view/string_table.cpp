@@ -1,5 +1,5 @@
 // string_table.cpp — every text the player reads, by id, in Swedish (UTF-8).
-#include "shell/string_table.h"
+#include "view/string_table.h"
 
 #include <string.h>
 

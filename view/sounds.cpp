@@ -1,6 +1,7 @@
 // sounds.cpp — the eight sound events, each with its switch in the settings, and the plain beep.
-#include "shell/sounds.h"
+#include "view/sounds.h"
 
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
 
@@ -9,15 +10,16 @@ struct SoundEvent {
     int sound;                     // wave resource
 };
 
+// In the order of the events, SOUND_SELECT first.
 static const SoundEvent SOUND_EVENTS[] = {
-    {&SettingsBlock::SoundSelect, 500},    // SOUND_SELECT
-    {&SettingsBlock::SoundDrawTile, 507},  // SOUND_DRAW, never in a demonstration
-    {&SettingsBlock::SoundLay, 501},       // SOUND_LAY
-    {&SettingsBlock::SoundWin, 502},       // SOUND_COMPUTER_WINS
-    {&SettingsBlock::SoundWin, 503},       // SOUND_PLAYER_WINS
-    {&SettingsBlock::SoundQuit, 504},      // SOUND_QUIT
-    {nullptr, 505},                        // SOUND_JOKER
-    {&SettingsBlock::SoundError, 506},     // SOUND_ERROR
+    {&SettingsBlock::SoundSelect, WAVE_SELECT},
+    {&SettingsBlock::SoundDrawTile, WAVE_DRAW},  // never in a demonstration
+    {&SettingsBlock::SoundLay, WAVE_LAY},
+    {&SettingsBlock::SoundWin, WAVE_COMPUTER_WINS},
+    {&SettingsBlock::SoundWin, WAVE_PLAYER_WINS},
+    {&SettingsBlock::SoundQuit, WAVE_QUIT},
+    {nullptr, WAVE_JOKER},
+    {&SettingsBlock::SoundError, WAVE_ERROR},
 };
 
 void PlaySound(int event)

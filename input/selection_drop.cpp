@@ -4,18 +4,19 @@
 // there: into empty cells when the row it lands in stays a group, onto a group it extends, or together
 // with that group to free cells elsewhere. Every refusal beeps and leaves the board and the selection as
 // they were. A tile moved on the table keeps its own mark; a tile from the rack gets the mark 1.
-#include "computer/selection_drop.h"
+#include "input/selection_drop.h"
 
 #include "computer/add_to_group.h"
 #include "computer/table_space.h"
-#include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
-#include "model/opening.h"
-#include "shell/sounds.h"
-#include "turns/table_tools.h"
-#include "turns/turn_cycle.h"
+#include "turns/game_phase.h"
+#include "view/cells.h"
+#include "view/displays.h"
 #include "view/draw.h"
+#include "view/messages.h"
+#include "view/selection.h"
+#include "view/sounds.h"
 
 #include <stdlib.h>
 

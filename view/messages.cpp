@@ -1,27 +1,24 @@
 // messages.cpp — message boxes, the your-turn prompt, the about box, the landscape choice.
 //
 // Every modal window stops the clock timer while it is open and starts it again at 1000 ms after,
-// so the turn clock does not run while a box or dialog is up.
-#include "shell/messages.h"
+// so the turn clock does not run while a box or dialog is up: dialogs run through RunModal.
+#include "view/messages.h"
 
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
-#include "shell/resources.h"
-#include "shell/sounds.h"
-#include "shell/string_table.h"
-#include "turns/settings_dialogs.h"
-#include "turns/timing.h"
+#include "view/clock.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/resources.h"
+#include "view/sounds.h"
+#include "view/string_table.h"
 
 #include <stdio.h>
 #include <string.h>
 
-enum { CLOCK_MS = 1000, BUTTON_OK = 1, BUTTON_CANCEL = 2 };
+enum { BUTTON_OK = 1, BUTTON_CANCEL = 2, MESSAGE_NO_ROOM = 409 };
 enum { MESSAGE_SIZE = TEXT_SIZE + 256 };  // a text and the path or number put into it
-
-static void StopClock() { Sys->StopTimer(CLOCK_TIMER); }
-static void StartClock() { Sys->StartTimer(CLOCK_TIMER, CLOCK_MS); }
 
 // The text with its first "%s" replaced by arg; arg is data, never read as a format.
 static void FormatMessage(char *out, int size, const char *text, const char *arg)
@@ -34,6 +31,14 @@ static void FormatMessage(char *out, int size, const char *text, const char *arg
     snprintf(out, size, "%.*s%s%s", (int)(mark - text), text, arg, mark + 2);
 }
 
+int RunModal(const DialogTemplate *dialog, DialogProc proc)
+{
+    StopClock();
+    int result = Sys->RunDialog(dialog, proc);
+    StartClock(CLOCK_PERIOD_MS);
+    return result;
+}
+
 int ShowMessage(int textId, int boxType, int flags, const char *arg)
 {
     StopClock();
@@ -43,8 +48,15 @@ int ShowMessage(int textId, int boxType, int flags, const char *arg)
     char message[MESSAGE_SIZE];
     FormatMessage(message, sizeof message, text, arg);
     int answer = Sys->AskUser(message, "", boxType + flags);
-    StartClock();
+    StartClock(CLOCK_PERIOD_MS);
     return answer;
+}
+
+void NoRoomMessage(int size)
+{
+    char number[16];
+    snprintf(number, sizeof number, "%d", size);
+    ShowMessage(MESSAGE_NO_ROOM, BOX_ICON_EXCLAMATION, BOX_OK, number);
 }
 
 // ---- The your-turn prompt ------------------------------------------------------------------------------
@@ -64,11 +76,9 @@ static void TurnPromptProc(int event, int controlId, int, int)
 void ShowTurnPrompt()
 {
     if (GameState < 0 || DemoMode) return;
-    StopClock();
     FillSlot(SLOT_STATUS_BAND);
     DrawCell(SPRITE_RACK, SLOT_RACK);  // the next person does not see the previous seat's tiles
-    Sys->RunDialog(LargeLayout ? &TURN_DIALOG_LARGE : &TURN_DIALOG_SMALL, TurnPromptProc);
-    StartClock();
+    RunModal(LargeLayout ? &TURN_DIALOG_LARGE : &TURN_DIALOG_SMALL, TurnPromptProc);
 }
 
 // ---- The about box ---------------------------------------------------------------------------------------
@@ -98,16 +108,7 @@ static void AboutProc(int event, int controlId, int, int)
 
 void ShowAbout()
 {
-    StopClock();
-    Sys->RunDialog(&ABOUT_DIALOG, AboutProc);
-    StartClock();
-}
-
-void ShowResultsDialog()
-{
-    StopClock();
-    ResultsDialog();
-    StartClock();
+    RunModal(&ABOUT_DIALOG, AboutProc);
 }
 
 // ---- The landscape choice --------------------------------------------------------------------------------
@@ -167,9 +168,7 @@ static void LandscapeProc(int event, int controlId, int x, int y)
 
 void ChooseLandscape()
 {
-    StopClock();
-    Sys->RunDialog(&LANDSCAPE_DIALOG, LandscapeProc);
-    StartClock();
+    RunModal(&LANDSCAPE_DIALOG, LandscapeProc);
 }
 
 // ---- Controls of the open dialog -------------------------------------------------------------------------

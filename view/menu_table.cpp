@@ -1,6 +1,7 @@
 // menu_table.cpp — the menu bar: pull-downs, items, separators and accelerators, as the window shows them.
-#include "shell/resources.h"
-#include "turns/commands.h"
+#include "ids/ids.h"
+#include "platform/platform.h"
+#include "view/resources.h"
 
 const MenuEntry MENU_ENTRIES[] = {
     {MENU_POPUP, 0, "&Nubo", 0},

@@ -1,0 +1,47 @@
+// reset.cpp — putting every table of the program back at its program-start value.
+#include "shell/reset.h"
+
+#include "computer/add_to_group.h"
+#include "computer/table_tiles.h"
+#include "input/pointer.h"
+#include "model/game_state.h"
+#include "model/tile_pool.h"
+#include "shell/main_window.h"
+#include "storage/fatal_stop.h"
+#include "storage/game_file.h"
+#include "turns/settings_dialogs.h"
+#include "turns/table_tools.h"
+#include "turns/turn_cycle.h"
+#include "view/clock.h"
+#include "view/displays.h"
+#include "view/draw.h"
+#include "view/layout.h"
+#include "view/menu_marks.h"
+#include "view/selection.h"
+#include "view/waits.h"
+
+// Floor by floor, from the tables up; a new file with state adds its reset here.
+void ResetGameTables()
+{
+    ResetGameState();
+    ResetTilePool();
+
+    ResetWaits();
+    ResetClock();
+    ResetDisplays();
+    ResetDraw();
+    ResetLayout();
+    ResetMenuMarks();
+    ResetSelection();
+
+    ResetGameFile();
+    ResetFatalStop();
+    ResetAddToGroup();
+    ResetTableTiles();
+    ResetTableTools();
+    ResetTurnCycle();
+    ResetSettingsDialogs();
+    ResetPointer();
+
+    ResetMainWindow();
+}

@@ -1,0 +1,69 @@
+// game_phase.cpp — dealing a new game, the game's start at the first play, and accepting an opening.
+#include "turns/game_phase.h"
+
+#include "ids/ids.h"
+#include "model/game_state.h"
+#include "model/opening.h"
+#include "model/tile_pool.h"
+#include "view/cells.h"
+#include "view/clock.h"
+#include "view/draw.h"
+#include "view/layout.h"
+#include "view/menu_marks.h"
+#include "view/sounds.h"
+#include "view/waits.h"
+
+enum { TEXT_YOUR_TURN = 3, TEXT_GROUPS_OF_THREE = 14, TEXT_OPENING_ACCEPTED = 15 };
+
+void DealNewGame()
+{
+    SetCursorShape(CURSOR_BUSY);
+    TurnClock(CLOCK_RESTART);  // reads the time first: no tick may have come since a modal window
+    DealTables();
+    if (Settings.SoundOn) PlaySound(SOUND_DRAW);
+    InvalidateBoard(0);
+    ReadTicks();
+    TakeSnapshot();
+    SetCursorShape(CURSOR_READY);
+    NewGameMenus();
+    ShowStatus(TEXT_YOUR_TURN, 0);
+    GroupCursor = 0;
+}
+
+void EvaluateOpening()
+{
+    int verdict = OpeningVerdict();
+    if (verdict == OPENING_GROUPS_SHORT) {
+        ShowStatus(TEXT_GROUPS_OF_THREE, 2);
+        return;
+    }
+    if (verdict != OPENING_REACHED) return;
+    OpenForCurrentSeat();
+    SetCursorShape(CURSOR_READY);
+    ShowStatus(TEXT_OPENING_ACCEPTED, 4);
+    MarkGameStarted();
+    ReleaseLaidTiles();
+    TakeSnapshot();
+}
+
+void MarkGameStarted()
+{
+    if (GameState == GAME_DEALT) {
+        for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 0);
+        GameState = GAME_STARTED;
+    }
+    if (DemoMode) return;
+    if (!UnsavedChanges) EnableCommand(0, CMD_SAVE, 1);
+    UnsavedChanges = 1;
+}
+
+void NewGameMenus()
+{
+    for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 1);
+    GameState = GAME_DEALT;
+    for (int id = CMD_SORT_COLOUR; id <= CMD_RESULTS; id++) EnableCommand(0, id, 1);
+    if (Settings.Level != LEVEL_BEGINNER) EnableCommand(0, CMD_HELP, 0);
+    EnableCommand(0, CMD_NORMAL, 1);
+    EnableCommand(0, CMD_SETTINGS, 1);
+    if (Settings.Level == LEVEL_BEGINNER) EnableCommand(0, CMD_SHOW_COMPUTER_TILES, 1);
+}

@@ -1,0 +1,70 @@
+// clock.cpp — the turn clock: starting, pausing and resuming it, the expert's grace, its display.
+#include "view/clock.h"
+
+#include "model/game_state.h"
+#include "platform/platform.h"
+#include "view/displays.h"
+#include "view/draw.h"
+#include "view/layout.h"
+#include "view/waits.h"
+
+#include <stdio.h>
+
+unsigned TurnStartTick;
+unsigned ElapsedSeconds;
+unsigned PauseStartTick;
+
+enum { CLOCK_COLOUR = 0xFA0000, CLOCK_TEXT_LEFT = -10, CLOCK_TEXT_DOWN = 4 };
+enum { HOURGLASS_FRAMES = 16, GRACE_SECONDS = 15 };
+
+void TurnClock(int command)
+{
+    ReadTicks();
+    switch (command) {
+    case CLOCK_PAUSE: PauseStartTick = TickNow; break;
+    case CLOCK_RESUME: TurnStartTick += TickNow - PauseStartTick; break;
+    case CLOCK_RESTART:
+        TurnStartTick = TickNow;
+        ElapsedSeconds = 0;
+        break;
+    case CLOCK_GRACE:
+        // Leaves 15 seconds of the limit; a limit of 15 or less simply starts again.
+        TurnStartTick = TickNow;
+        if (TurnTimeLimit > GRACE_SECONDS)
+            TurnStartTick -= (unsigned)(TurnTimeLimit - GRACE_SECONDS) * TICKS_PER_SECOND;
+        break;
+    default: break;
+    }
+}
+
+static int ExpertClockRuns() { return Settings.Level == LEVEL_EXPERT && GameState >= 0; }
+
+void ShowClock()
+{
+    unsigned t = ElapsedSeconds;
+    if (ExpertClockRuns()) t = ElapsedSeconds < (unsigned)TurnTimeLimit ? TurnTimeLimit - ElapsedSeconds : 0;
+    unsigned minutes = t / 60, seconds = t % 60;
+    if (minutes != 0 || seconds != 0) {
+        char text[32];
+        snprintf(text, sizeof text, "%3u:%2.2u", minutes, seconds);
+        FillSlot(SLOT_CLOCK);
+        const Rect &slot = CellRect[SLOT_CLOCK];
+        Sys->WriteText(slot.left + CLOCK_TEXT_LEFT, slot.top + CLOCK_TEXT_DOWN, text, FONT_CLOCK, CLOCK_COLOUR);
+    }
+    // The hourglass turns once a minute, or runs out with an expert's time limit.
+    unsigned frame = (seconds + 1) / 4;
+    if (ExpertClockRuns()) frame = (ElapsedSeconds + 1) * HOURGLASS_FRAMES / ((unsigned)TurnTimeLimit + 1);
+    if (frame > HOURGLASS_FRAMES - 1) frame = HOURGLASS_FRAMES - 1;
+    ShowHourglass((int)frame);
+}
+
+void StartClock(int ms) { Sys->StartTimer(CLOCK_TIMER, ms); }
+
+void StopClock() { Sys->StopTimer(CLOCK_TIMER); }
+
+void ResetClock()
+{
+    TurnStartTick = 0;
+    ElapsedSeconds = 0;
+    PauseStartTick = 0;
+}

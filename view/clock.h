@@ -1,0 +1,17 @@
+// clock.h — the turn clock: starting, pausing and resuming it, the expert's grace, its display.
+#pragma once
+
+enum { CLOCK_REFRESH = 0, CLOCK_RESUME = 1, CLOCK_PAUSE = 2, CLOCK_RESTART = 3, CLOCK_GRACE = 4 };
+
+extern unsigned TurnStartTick;
+extern unsigned ElapsedSeconds;
+extern unsigned PauseStartTick;
+
+enum { CLOCK_PERIOD_MS = 1000 };  // the clock timer's period while a game is played
+
+void StartClock(int ms);  // the clock timer (timer 1) ticks every ms milliseconds
+void StopClock();         // while a modal window is up, the clock does not run
+void TurnClock(int command);
+void ShowClock();
+
+void ResetClock();  // the tables of this file at their program-start values

@@ -1,0 +1,182 @@
+// menu_marks.cpp — the menu's marks: which commands are enabled and checked, the level and the defaults.
+#include "view/menu_marks.h"
+
+#include "ids/ids.h"
+#include "model/game_state.h"
+#include "platform/platform.h"
+#include "view/clock.h"
+
+#include <string.h>
+
+int CommandState[COMMAND_IDS];
+int UnsavedChanges;
+
+// The ids each pull-down of the menu bar shows, in menu-bar order.
+struct PopupRange { int first, last; };
+static const PopupRange POPUP_IDS[] = {
+    {CMD_NEW_GAME, CMD_QUIT},
+    {CMD_BEGINNER, CMD_SOUND},
+    {CMD_SPEED_FAST, CMD_SPEED_VERY_SLOW},
+    {CMD_SORT_COLOUR, CMD_RESULTS},
+};
+enum { POPUP_COUNT = sizeof POPUP_IDS / sizeof POPUP_IDS[0], POPUP_OPTIONS = 1 };
+
+static int IsCommandId(int id) { return id >= 0 && id < COMMAND_IDS; }
+
+// The menu entry follows the command's state at once, so that an accelerator of a disabled command
+// does nothing even before its pull-down has been opened.
+static void ShowEnabled(int id) { Sys->EnableMenuEntry(id, (CommandState[id] & COMMAND_ENABLED) != 0); }
+static void ShowChecked(int id) { Sys->CheckMenuEntry(id, CommandState[id] >= COMMAND_CHECKED); }
+
+static void SetStateBit(int id, int bit, int on)
+{
+    if (on)
+        CommandState[id] |= bit;
+    else
+        CommandState[id] &= ~bit;
+}
+
+static void SetEnabled(int id, int on)
+{
+    if (!IsCommandId(id)) return;
+    SetStateBit(id, COMMAND_ENABLED, on);
+    ShowEnabled(id);
+}
+
+static void SetRangeEnabled(int first, int last, int on)
+{
+    for (int id = first; id <= last; id++) SetEnabled(id, on);
+}
+
+void EnableCommand(int group, int id, int on)
+{
+    if (id != 0) {
+        SetEnabled(id, on);
+        return;
+    }
+    if (group == COMMANDS_OPTIONS) {
+        if (!on) {
+            SetRangeEnabled(CMD_BEGINNER, CMD_SHOW_COMPUTER_TILES, 0);
+            return;
+        }
+        if (GameState <= 0) SetRangeEnabled(CMD_BEGINNER, CMD_EXPERT, 1);
+        SetEnabled(CMD_SETTINGS, 1);
+        if (Settings.Level == LEVEL_BEGINNER) SetEnabled(CMD_SHOW_COMPUTER_TILES, 1);
+    } else if (group == COMMANDS_TOOLS) {
+        SetRangeEnabled(CMD_SORT_COLOUR, CMD_RESULTS, on);
+    }
+}
+
+void CheckCommand(int id, int on)
+{
+    if (!IsCommandId(id)) return;
+    SetStateBit(id, COMMAND_CHECKED, on);
+    ShowChecked(id);
+}
+
+void LockCommands(int locked)
+{
+    if (locked) {
+        SetRangeEnabled(CMD_NEW_GAME, CMD_PAUSE, 0);
+        SetRangeEnabled(CMD_SORT_COLOUR, CMD_RESULTS, 0);
+        return;
+    }
+    SetEnabled(CMD_NEW_GAME, 1);
+    SetEnabled(CMD_OPEN, !DemoMode);
+    SetRangeEnabled(CMD_DEMONSTRATION, CMD_PAUSE, 1);
+    SetRangeEnabled(CMD_SORT_COLOUR, CMD_RESULTS, 1);
+    if (Settings.Level != LEVEL_BEGINNER) SetEnabled(CMD_HELP, 0);
+    if (!UnsavedChanges) SetEnabled(CMD_SAVE, 0);
+}
+
+static void ShowPopup(int popupIndex)
+{
+    const PopupRange &range = POPUP_IDS[popupIndex];
+    for (int id = range.first; id <= range.last; id++) {
+        ShowEnabled(id);
+        ShowChecked(id);
+    }
+    if (popupIndex == POPUP_OPTIONS) ShowChecked(CMD_LANDSCAPE);
+}
+
+void RefreshMenu(int popupIndex)
+{
+    if (popupIndex < 0 || popupIndex >= POPUP_COUNT) return;
+    Sys->ShowCursor(CURSOR_ARROW);
+    ShowPopup(popupIndex);
+}
+
+void ApplyMenuState()
+{
+    for (int popup = 0; popup < POPUP_COUNT; popup++) ShowPopup(popup);
+}
+
+void ApplyLevel(int level)
+{
+    if (level == LEVEL_BEGINNER) {
+        SetEnabled(CMD_SHOW_COMPUTER_TILES, 1);
+        CheckCommand(Settings.Level, 0);
+        Settings.Level = LEVEL_BEGINNER;
+        CheckCommand(LEVEL_BEGINNER, 1);
+        SetEnabled(CMD_HELP, 1);
+        TurnTimeLimit = NO_TIME_LIMIT;
+    } else if (level == LEVEL_NORMAL || level == LEVEL_EXPERT) {
+        SetEnabled(CMD_SHOW_COMPUTER_TILES, 0);
+        CheckCommand(Settings.Level, 0);
+        Settings.Level = level;
+        CheckCommand(level, 1);
+        Settings.ShowComputerTiles = 0;
+        CheckCommand(CMD_SHOW_COMPUTER_TILES, 0);
+        SetEnabled(CMD_HELP, 0);
+        if (level == LEVEL_NORMAL) {
+            TurnTimeLimit = NO_TIME_LIMIT;
+        } else {
+            TurnTimeLimit = Settings.ExpertTimeLimit;
+            TurnClock(CLOCK_RESTART);
+        }
+    }
+    SpeedStep = Settings.Speed - 14;
+    StepDelay = 10 * Settings.Speed - 140;
+    CheckCommand(CMD_SHOW_COMPUTER_TILES, Settings.ShowComputerTiles);
+    CheckCommand(Settings.Level, 1);
+    if (DemoMode) {
+        LockCommands(1);
+        TurnTimeLimit = 10;
+        StepDelay = 10 * SpeedStep - 10;
+        return;
+    }
+    EnableCommand(COMMANDS_TOOLS, 0, 1);
+    if (Settings.Level != LEVEL_BEGINNER) SetEnabled(CMD_HELP, 0);
+}
+
+void InitDefaults()
+{
+    Settings.Level = LEVEL_NORMAL;
+    Settings.Rules = RULES_STANDARD;
+    Settings.LastPlayerSetting = 1;
+    Settings.SoundOn = 1;
+    Settings.SoundSelect = 1;
+    Settings.SoundLay = 1;
+    Settings.SoundDrawTile = 0;
+    Settings.SoundWin = 1;
+    Settings.SoundError = 1;
+    Settings.SoundQuit = 1;
+    Settings.Landscape = 1;
+    Settings.ExpertTimeLimit = 300;
+    SetEnabled(CMD_HELP, 0);
+    SetEnabled(CMD_CONTINUE, 0);
+    // Save starts grayed, as the menu shows it: nothing has changed yet.
+    SetEnabled(CMD_SAVE, 0);
+    CheckCommand(CMD_SOUND, Settings.SoundOn);
+    Settings.ShowComputerTiles = 0;
+    Settings.Speed = SPEED_NORMAL;
+    CheckCommand(SPEED_NORMAL, 1);
+    DemoMode = 0;
+    ApplyLevel(Settings.Level);
+}
+
+void ResetMenuMarks()
+{
+    memset(CommandState, 0, sizeof CommandState);
+    UnsavedChanges = 0;
+}

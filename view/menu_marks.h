@@ -1,0 +1,19 @@
+// menu_marks.h — the menu's marks: which commands are enabled and checked, the level and the defaults.
+#pragma once
+#include "ids/ids.h"
+
+enum { COMMAND_ENABLED = 1, COMMAND_CHECKED = 2 };
+enum { COMMANDS_OPTIONS = 1, COMMANDS_TOOLS = 3 };
+
+extern int CommandState[COMMAND_IDS];
+extern int UnsavedChanges;
+
+void EnableCommand(int group, int id, int on);
+void CheckCommand(int id, int on);
+void LockCommands(int locked);
+void RefreshMenu(int popupIndex);
+void ApplyMenuState();  // every pull-down at once: after the menu bar has been built
+void ApplyLevel(int level);
+void InitDefaults();
+
+void ResetMenuMarks();  // the tables of this file at their program-start values
