@@ -1,9 +1,9 @@
 // menu.cpp — the menu bar from the game's menu table, its Ctrl+letter accelerators, enabled and checked marks.
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 
 #include <map>
 #include <vector>
@@ -12,19 +12,35 @@
 
 namespace {
 
-std::map<int, QAction *> actions;
-std::vector<QShortcut *> shortcuts;
+// A menu entry whose accelerator, when pressed, sends its command marked as coming from the accelerator.
+// Qt delivers the accelerator only while the entry is enabled, so a greyed entry's does nothing.
+class CommandAction : public QAction {
+public:
+    int id;
 
-// An accelerator sends its command only while the menu shows the entry enabled.
-void AddAccelerator(QAction *action, int id, char key)
+    CommandAction(const QString &text, QObject *parent, int command) : QAction(text, parent), id(command)
+    {
+        QObject::connect(this, &QAction::triggered, [this] { EnqueueKind(MSG_COMMAND, id, 0); });
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::Shortcut) return QAction::event(e);
+        if (isEnabled()) EnqueueKind(MSG_COMMAND, id, 1);
+        return true;
+    }
+};
+
+std::map<int, QAction *> actions;
+
+// The entry's text already names its accelerator after a tab, so the menu shows it once.
+void AddAccelerator(QAction *action, char key)
 {
     if (key < 'A' || key > 'Z') return;
-    QShortcut *s = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (key - 'A'))), Frame());
-    s->setContext(Qt::WindowShortcut);
-    QObject::connect(s, &QShortcut::activated, [action, id] {
-        if (action->isEnabled()) EnqueueKind(MSG_COMMAND, id, 1);
-    });
-    shortcuts.push_back(s);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (key - 'A'))));
+    action->setShortcutContext(Qt::WindowShortcut);
+    Frame()->addAction(action);  // the accelerator works while its pull-down is closed
 }
 
 }  // namespace
@@ -34,9 +50,8 @@ void QtBuildMenu(const MenuEntry *entries, int count)
 {
     QMenuBar *bar = Frame()->menuBar();
     bar->clear();
+    for (auto &entry : actions) delete entry.second;
     actions.clear();
-    for (QShortcut *s : shortcuts) delete s;
-    shortcuts.clear();
     QMenu *pullDown = nullptr;
     int pullDowns = 0;
     for (int i = 0; i < count; i++) {
@@ -49,11 +64,11 @@ void QtBuildMenu(const MenuEntry *entries, int count)
         } else if (e.kind == MENU_SEPARATOR) {
             if (pullDown) pullDown->addSeparator();
         } else if (e.kind == MENU_ITEM) {
-            QAction *action = pullDown ? pullDown->addAction(text) : bar->addAction(text);
-            int id = e.id;
-            QObject::connect(action, &QAction::triggered, [id] { EnqueueKind(MSG_COMMAND, id, 0); });
-            actions[id] = action;
-            AddAccelerator(action, id, e.ctrlKey);
+            QAction *action = new CommandAction(text, bar, e.id);
+            if (pullDown) pullDown->addAction(action);
+            else bar->addAction(action);
+            actions[e.id] = action;
+            AddAccelerator(action, e.ctrlKey);
         }
     }
 }
