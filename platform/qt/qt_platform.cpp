@@ -82,6 +82,9 @@ void StartQt(int &argc, char **argv)
         new QApplication(argc, argv);
     }
     QCoreApplication::setApplicationName("Nubo");
+    // The desktop entry's name (resources/desktop), so a Wayland desktop shows the window with its
+    // entry's icon and name.
+    QGuiApplication::setDesktopFileName("se.nubo.Nubo");
     // Qt's own texts (the file dialogs' buttons and labels) in Swedish, like every text of the game.
     UseSwedishQtTexts();
     DrawIntoBoard();
