@@ -1,4 +1,4 @@
-// main_frame.cpp — the main window: its back buffer, the mouse, maximise and restore, closing, cursors.
+// main_frame.cpp — the main window: its back buffer shown scaled, the mouse, its size and state, closing, cursors.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -9,10 +9,14 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
+#include <QTimer>
 #include <QtMath>
+
+#include <algorithm>
 
 #include <map>
 
+#include "platform/qt/board_view.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_platform.h"
 
@@ -40,19 +44,26 @@ int ButtonKind(Qt::MouseButton button, int offset)
     }
 }
 
-// Qt's units (logical pixels) per game pixel on a screen of this ratio. A game pixel is a whole
-// number of device pixels, so on a screen of ratio 1.5 the board is shown at 2 device pixels per game
-// pixel and takes 2 / 1.5 of Qt's units for each of them.
+const QColor MARGIN(0x1E, 0x22, 0x26);  // around the board: a dark neutral, never the system's grey
+const int REMEMBER_DELAY_MS = 500;      // a resize by dragging sends many sizes: the last one is kept
+// The frame of a window not yet shown is not known: room for a usual title bar and borders.
+const QSize DECORATION_ALLOWANCE(16, 40);
+
+// Qt's units (logical pixels) per game pixel when a game pixel is the whole number of device pixels
+// nearest the screen's ratio: the board's size at start-up, and how the game is told sizes. On a
+// screen of ratio 1.5 that is 2 device pixels per game pixel, 2 / 1.5 of Qt's units.
 const qreal ROUNDING = 1e-9;  // what floating point may leave of a whole number
 
 qreal UnitsPerGamePixel(qreal ratio) { return WholeScale(ratio) / ratio; }
 
-// The client area: shows the back buffer one device pixel for one; mouse events become messages in
-// game pixels. A second press in quick succession stays a press (Qt's double-click handler passes it
-// on as one): the game times its own double clicks.
+// The client area: shows the back buffer scaled to fit it (board_view.cpp), the margins dark; mouse
+// events become messages in game pixels. A second press in quick succession stays a press (Qt's
+// double-click handler passes it on as one): the game times its own double clicks.
 class BoardWidget : public QWidget {
 public:
     QImage buffer;
+    BoardView view = {1.0, QRectF(), true};
+    qreal fittedRatio = 0;  // the density the view was fitted at
 
     BoardWidget()
     {
@@ -60,31 +71,57 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    qreal Units() const { return UnitsPerGamePixel(devicePixelRatioF()); }
+    QSizeF DevicePixels() const { return QSizeF(size()) * devicePixelRatioF(); }
 
-    // The game pixel under a point given in Qt's units (multiplied first: 8 units at 1.75 are 7.0).
-    QPoint ToGame(QPointF at) const
+    // A new buffer of `game` pixels at the scale the client area shows it; the caller has it painted.
+    void Resize(QSize game)
     {
-        qreal perUnit = devicePixelRatioF() / WholeScale(devicePixelRatioF());
-        return QPoint(qFloor(at.x() * perUnit + ROUNDING), qFloor(at.y() * perUnit + ROUNDING));
+        view = FitBoard(game, DevicePixels());
+        fittedRatio = devicePixelRatioF();
+        buffer = NewBuffer(game.width(), game.height(), BufferScale(view));
     }
 
-    // Where the buffer lies in Qt's units.
-    QRectF Shown() const { return QRectF(QPointF(0, 0), QSizeF(GameRect(buffer).size()) * Units()); }
+    // The view for the present size and density. When the buffer's scale no longer suits it, the
+    // buffer is made again at the new scale from its old picture, and the game asked to paint it anew.
+    void Refit()
+    {
+        view = FitBoard(GameRect(buffer).size(), DevicePixels());
+        fittedRatio = devicePixelRatioF();
+        int scale = BufferScale(view);
+        if (scale == int(buffer.devicePixelRatio())) return;
+        QRect game = GameRect(buffer);
+        QImage rescaled = NewBuffer(game.width(), game.height(), scale);
+        QPainter p(&rescaled);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(game, buffer);
+        p.end();
+        buffer = rescaled;
+        if (!IsQueued(MSG_PAINT)) EnqueueKind(MSG_PAINT, 0, 0);
+    }
+
+    // The game pixel under a point given in Qt's units.
+    QPoint ToGame(QPointF at) const { return DeviceToGame(view, at * devicePixelRatioF()); }
+
+    // Where an area of game pixels shows, in Qt's units, widened to whole units and by one more for
+    // the smoothing that reaches past its edges.
+    QRect UnitsOf(const QRect &game) const
+    {
+        qreal ratio = devicePixelRatioF();
+        QRectF device(view.shown.topLeft() + QPointF(game.topLeft()) * view.scale, QSizeF(game.size()) * view.scale);
+        return QRectF(device.topLeft() / ratio, device.size() / ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
 
 protected:
+    void resizeEvent(QResizeEvent *) override { Refit(); }
+
     void paintEvent(QPaintEvent *e) override
     {
-        // Moved to a screen of another density: a buffer at its whole factor, painted anew by the game.
-        if (WholeScale(devicePixelRatioF()) != int(buffer.devicePixelRatio())) {
-            QRect game = GameRect(buffer);
-            buffer = NewBuffer(game.width(), game.height(), WholeScale(devicePixelRatioF()));
-            QtPlatform.Invalidate(nullptr);
-        }
+        if (devicePixelRatioF() != fittedRatio) Refit();  // moved to a screen of another density
+        qreal ratio = devicePixelRatioF();
         QPainter p(this);
-        p.drawImage(Shown(), buffer);
-        for (const QRect &beyond : QRegion(e->rect()) - QRegion(Shown().toAlignedRect()))
-            p.fillRect(beyond, GameColour(COLOUR_WINDOW));
+        p.fillRect(e->rect(), MARGIN);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, !ShownPixelForPixel(view, int(buffer.devicePixelRatio())));
+        p.drawImage(QRectF(view.shown.topLeft() / ratio, view.shown.size() / ratio), buffer);
     }
 
     void Button(QMouseEvent *e, int offset)
@@ -112,8 +149,25 @@ int SizeKind(Qt::WindowStates states)
     return (states & Qt::WindowMaximized) ? SIZE_MAXIMISED : SIZE_RESTORED;
 }
 
-// Closing only asks: the game decides, and the window stays until the program ends.
+// Closing only asks: the game decides, and the window stays until the program ends. Once shown, the
+// window's size is the player's, and it is kept for the next run.
 class MainFrame : public QMainWindow {
+public:
+    bool shown = false;
+    QTimer rememberLater;
+
+    MainFrame()
+    {
+        rememberLater.setSingleShot(true);
+        rememberLater.setInterval(REMEMBER_DELAY_MS);
+        QObject::connect(&rememberLater, &QTimer::timeout, [this] { Remember(); });
+    }
+
+    void Remember()
+    {
+        if (shown && !isMinimized() && !isFullScreen()) RememberWindow(normalGeometry().size(), isMaximized());
+    }
+
 protected:
     void changeEvent(QEvent *e) override
     {
@@ -121,13 +175,21 @@ protected:
             int before = SizeKind(static_cast<QWindowStateChangeEvent *>(e)->oldState());
             int now = SizeKind(windowState());
             if (now != before) EnqueueKind(MSG_SIZE, now, 0);
+            if (shown) rememberLater.start();
         }
         QMainWindow::changeEvent(e);
+    }
+
+    void resizeEvent(QResizeEvent *e) override
+    {
+        if (shown) rememberLater.start();
+        QMainWindow::resizeEvent(e);
     }
 
     void closeEvent(QCloseEvent *e) override
     {
         e->ignore();
+        Remember();
         EnqueueKind(MSG_CLOSE, 0, 0);
     }
 };
@@ -136,7 +198,7 @@ MainFrame *frame;
 BoardWidget *board;
 Rect placed;        // the outer rectangle the game last asked for
 bool hasPlaced;
-bool showPending;   // opened, to be shown maximised with its first size
+bool showPending;   // opened, to be shown with its first size
 int toldFrameHeight = -1, toldDecorationWidth;
 
 // Width and height that the window manager's decoration adds around the window.
@@ -153,7 +215,7 @@ void ResizeBuffer(int width, int height)
 {
     QSize size(width > 0 ? width : 1, height > 0 ? height : 1);
     if (GameRect(board->buffer).size() == size) return;
-    board->buffer = NewBuffer(size.width(), size.height(), WholeScale(board->devicePixelRatioF()));
+    board->Resize(size);
     QtPlatform.Invalidate(nullptr);
 }
 
@@ -168,6 +230,48 @@ int ToGamePixels(int units)
 {
     qreal ratio = board->devicePixelRatioF();
     return qCeil(units * ratio / WholeScale(ratio) - ROUNDING);
+}
+
+// The window's size (client area and menu bar) that shows the board at the whole scale.
+QSize BoardUnits()
+{
+    QSize game = GameRect(board->buffer).size();
+    return QSize(ToUnits(game.width()), ToUnits(game.height()) + MenuHeight());
+}
+
+// A window size within `room`: the board's own size shrunk with its shape kept, or a size the player
+// chose cut to the room.
+QSize WithinRoom(QSize window, QSize room, bool keepShape)
+{
+    if (window.width() <= room.width() && window.height() <= room.height()) return window;
+    if (!keepShape) return window.boundedTo(room);
+    QSize menu(0, MenuHeight());
+    return (window - menu).scaled(room - menu, Qt::KeepAspectRatio) + menu;
+}
+
+// The first showing: at the size kept from the last run, else at the board's, within the screen's
+// available area with room for the frame and with the title bar on the screen; maximised unless the
+// last run ended restored. A restored window tells the game so, as maximising does.
+void ShowFirstTime(int x, int y)
+{
+    QSize window = BoardUnits();
+    bool maximised = true;
+    bool kept = RememberedWindow(&window, &maximised);
+    QScreen *screen = frame->screen();
+    QRect area = screen ? screen->availableGeometry() : QRect(QPoint(x, y), window);
+    QSize decoration = Decoration().isNull() ? DECORATION_ALLOWANCE : Decoration();
+    window = WithinRoom(window, area.size() - decoration, !kept);
+    frame->resize(window);
+    QSize outer = window + decoration;
+    frame->move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    frame->shown = true;
+    if (maximised) {
+        frame->showMaximized();
+    } else {
+        frame->show();
+        EnqueueKind(MSG_SIZE, SIZE_RESTORED, 0);
+    }
 }
 
 // The hot spot of a cursor picture, from the list beside the pictures ("id x y" lines).
@@ -236,14 +340,19 @@ QImage *BoardBuffer()
 double QtUnitsPerGamePixel()
 {
     Board();
-    return board->Units();
+    return UnitsPerGamePixel(board->devicePixelRatioF());
+}
+
+void QtFitWindowToBoard()
+{
+    Board();
+    frame->resize(BoardUnits());
 }
 
 QRect GameToBoardUnits(const QRect &game)
 {
     Board();
-    qreal units = board->Units();
-    return QRectF(QPointF(game.topLeft()) * units, QSizeF(game.size()) * units).toAlignedRect();
+    return board->UnitsOf(game);
 }
 
 QMainWindow *QtMainWindow() { return frame; }
@@ -253,7 +362,7 @@ const QImage *QtBackBuffer() { return frame ? &board->buffer : nullptr; }
 void QtOpenWindow(const char *title, int width, int height)
 {
     Frame()->setWindowTitle(QString::fromUtf8(title ? title : ""));
-    showPending = !frame->isVisible();
+    showPending = !frame->shown;
     QtPlatform.PlaceWindow(frame->x(), frame->y(), width, height);
     if (!showPending) frame->showMaximized();
 }
@@ -275,9 +384,9 @@ int QtFrameHeight()
     return toldFrameHeight;
 }
 
-// The back buffer takes the client part of the asked size at once. The window itself follows unless
-// a window manager keeps it maximised: then that manager owns its size, and the client area beyond
-// the buffer stays plain. (Without a window manager there is no decoration and nobody else sizes it.)
+// The back buffer takes the client part of the asked size at once, and the window shows it scaled to
+// its client area. The window takes a size from here only when it first shows; after that its size
+// is the player's.
 void QtPlaceWindow(int x, int y, int width, int height)
 {
     Frame();
@@ -287,12 +396,9 @@ void QtPlaceWindow(int x, int y, int width, int height)
     int decorationWidth = toldFrameHeight >= 0 ? toldDecorationWidth : ToGamePixels(Decoration().width());
     QSize client(width - decorationWidth, height - frameHeight);
     ResizeBuffer(client.width(), client.height());
-    if (frame->isMaximized() && !Decoration().isNull()) return;
-    frame->move(x, y);
-    frame->resize(ToUnits(client.width()), ToUnits(client.height()) + MenuHeight());
     if (showPending) {
         showPending = false;
-        frame->showMaximized();
+        ShowFirstTime(x, y);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include "platform/platform.h"
@@ -36,6 +37,14 @@ QColor GameColour(int colour);
 int WholeScale(double ratio);
 QImage NewBuffer(int width, int height, int scale);
 QRect GameRect(const QImage &buffer);
+
+// What the desktop keeps across runs (window_memory.cpp): the window's size in Qt's units and its
+// maximised state (false when nothing is kept), and the folder of the last game file opened or saved
+// ("" when none is kept or it is gone).
+bool RememberedWindow(QSize *size, bool *maximised);
+void RememberWindow(QSize size, bool maximised);
+QString LastFolder();
+void RememberFolderOf(const QString &file);
 
 // Pictures and other resources compiled into the program (drawing.cpp); a missing one is null.
 const QImage *Picture(int picture);

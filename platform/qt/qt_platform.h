@@ -16,9 +16,13 @@ void StartQt(int &argc, char **argv);
 QMainWindow *QtMainWindow();
 const QImage *QtBackBuffer();
 int QtQueuedMessages();
-// Qt's units (logical pixels) per game pixel in the main window: 1 unless the screen's density is not
-// a whole number.
+// Qt's units (logical pixels) per game pixel when the board shows at its whole scale, a game pixel
+// being the whole number of device pixels nearest the screen's ratio: 1 unless that ratio is not whole.
 double QtUnitsPerGamePixel();
+// Sizes the window so that the board shows at that whole scale, as on a first start.
+void QtFitWindowToBoard();
+// Forgets the window's size and state and the last folder kept from earlier runs.
+void QtForgetWindowMemory();
 // Puts `image` in place of picture resource `picture` (tests draw from pictures whose pixels they know).
 void QtUsePicture(int picture, const QImage &image);
 

@@ -126,7 +126,7 @@ TEST_F(QueueTest, PaintRequestsFoldIntoOne)
     EXPECT_EQ(CountQueued(MSG_PAINT, 0), 1);
 }
 
-// The top-left of game pixel (x, y) in Qt's units. Qt's test events take whole units, so the tests
+// The top-left of game pixel (x, y) in Qt's units with the board at its whole scale. Qt's test events take whole units, so the tests
 // use multiples of 105, which are whole units at every density they run at (4/3, 8/7, 4/5 units per
 // game pixel).
 QPoint InGamePixel(int x, int y)
@@ -137,6 +137,7 @@ QPoint InGamePixel(int x, int y)
 
 TEST_F(QueueTest, MousePressesCarryTheClientPositionAndTheShiftCtrlAndRightFlags)
 {
+    QtFitWindowToBoard();  // the board at its whole scale, from the client area's top-left corner
     QWidget *board = QtMainWindow()->centralWidget();
     QTest::mouseRelease(board, Qt::LeftButton);  // no button left held by an earlier test's clicks
     DrainQueue();

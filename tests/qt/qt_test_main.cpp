@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QStandardPaths>
+
+// The tests keep their settings and preference files in Qt's test folders, away from the player's,
+// and start without a window size or folder kept from an earlier run.
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
     StartQt(argc, argv);
+    QtForgetWindowMemory();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 // screen_density_test.cpp — the board on dense screens: a game pixel is a whole number of device
-// pixels, and the window shows the back buffer one device pixel for one. CTest runs the Qt tests
-// again at densities 2 and 1.5.
+// pixels, and a window of the board's own size shows the back buffer one device pixel for one. CTest
+// runs the Qt tests again at densities 2 and 1.5.
 #include "game_pixels.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
@@ -25,10 +25,12 @@ TEST(ScreenDensity, AGamePixelIsTheNearestWholeNumberOfDevicePixels)
     for (const Case &c : cases) EXPECT_EQ(WholeScale(c.ratio), c.scale) << c.ratio;
 }
 
-// Fills of known colours in game pixels, then the window as the screen shows it.
+// Fills of known colours in game pixels, then the window, sized as on a first start, as the screen
+// shows it.
 TEST(ScreenDensity, TheWindowShowsTheBufferOneDevicePixelForOne)
 {
     Sys->PlaceWindow(4, 4, 751, Sys->FrameHeight() + 519);
+    QtFitWindowToBoard();
     const Rect all = {0, 0, 751 - (QtMainWindow()->frameGeometry().width() - QtMainWindow()->geometry().width()), 519};
     Sys->FillArea(&all, 0x102030);
     for (int i = 0; i < 40; i++) {
@@ -47,10 +49,10 @@ TEST(ScreenDensity, TheWindowShowsTheBufferOneDevicePixelForOne)
     EXPECT_EQ(game.pixel(22, 15) | 0xFF000000, qRgb(0x10, 0x20, 0x30) | 0xFF000000);
 
     QImage screen = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    // The small test screen may hold less than the whole board; what it shows must be exact.
+    // At a density that is not whole the client area may be a device pixel wider than the board.
     QSize common = screen.size().boundedTo(buffer.size());
-    ASSERT_GT(common.width(), 300);
-    ASSERT_GT(common.height(), 300);
+    ASSERT_GE(common.width(), buffer.width());
+    ASSERT_GE(common.height(), buffer.height());
     int differing = 0;
     for (int y = 0; y < common.height(); y++)
         for (int x = 0; x < common.width(); x++) differing += (screen.pixel(x, y) | 0xFF000000) != (buffer.pixel(x, y) | 0xFF000000);

@@ -1,0 +1,28 @@
+// board_view.h — where the back buffer shows in the client area, and the way back from a point to a game pixel.
+#pragma once
+
+#include <QPoint>
+#include <QRectF>
+#include <QSize>
+
+// The board as the client area shows it. Lengths are device pixels of the client area.
+struct BoardView {
+    double scale;  // device pixels per game pixel
+    QRectF shown;  // where the board lies
+    bool whole;    // the scale is a whole number: each game pixel is a block of whole device pixels
+};
+
+// The largest scale at which a board of `game` pixels fits into `client`, its shape kept, centred on
+// whole device pixels. A fit less than one game pixel beyond a whole scale is shown at that whole scale.
+BoardView FitBoard(QSize game, QSizeF client);
+
+// The game pixel under a point of the client area (in device pixels); outside the board for a point
+// in the margins.
+QPoint DeviceToGame(const BoardView &view, QPointF device);
+
+// Device pixels per game pixel that the back buffer holds for this view: its scale rounded up, so the
+// buffer is shown at its own size or smaller, never enlarged (within a limit on its memory).
+int BufferScale(const BoardView &view);
+
+// Whether a buffer of `bufferScale` shows in this view by repeating whole pixels (no smoothing).
+bool ShownPixelForPixel(const BoardView &view, int bufferScale);

@@ -1,0 +1,45 @@
+// window_memory.cpp — what the desktop keeps for the game across runs: the window's size and
+// maximised state, and the folder of the last game file opened or saved.
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+// Beside the preference file, in the desktop's own format; the preference file stays as it is.
+QSettings Memory() { return QSettings("Nubo", "Nubo"); }
+
+}  // namespace
+
+bool RememberedWindow(QSize *size, bool *maximised)
+{
+    QSettings memory = Memory();
+    QSize kept = memory.value("window/size").toSize();
+    if (!kept.isValid() || kept.isEmpty()) return false;
+    *size = kept;
+    *maximised = memory.value("window/maximised", true).toBool();
+    return true;
+}
+
+void RememberWindow(QSize size, bool maximised)
+{
+    QSettings memory = Memory();
+    memory.setValue("window/size", size);
+    memory.setValue("window/maximised", maximised);
+}
+
+QString LastFolder()
+{
+    QString folder = Memory().value("files/folder").toString();
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+}
+
+void RememberFolderOf(const QString &file)
+{
+    if (!file.isEmpty()) Memory().setValue("files/folder", QFileInfo(file).absolutePath());
+}
+
+void QtForgetWindowMemory() { Memory().clear(); }
