@@ -5,9 +5,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <qdrawutil.h>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -250,18 +248,9 @@ QString FileFilter(const char *filterName, const char *pattern)
 }
 
 // The chosen path in UTF-8 when it fits the caller's buffer; a longer one is refused, never cut.
-// A proposed name without a folder is proposed in the folder of the last game file opened or saved.
-QString StartingPath(const char *path)
-{
-    QString proposed = QString::fromUtf8(path ? path : "");
-    QString folder = LastFolder();
-    if (folder.isEmpty() || QFileInfo(proposed).isAbsolute()) return proposed;
-    return QDir(folder).filePath(proposed);
-}
-
 int ChooseFile(bool save, char *path, int size, const char *filterName, const char *pattern)
 {
-    QFileDialog chooser(Frame(), QString(), StartingPath(path), FileFilter(filterName, pattern));
+    QFileDialog chooser(Frame(), QString(), InLastFolder(QString::fromUtf8(path ? path : "")), FileFilter(filterName, pattern));
     // Qt's own dialog speaks the Swedish loaded at start; a desktop's native one follows the system
     // language. The filter shows the game's name for it; the patterns stay Qt's business.
     chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);

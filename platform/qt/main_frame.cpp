@@ -12,11 +12,10 @@
 #include <QTimer>
 #include <QtMath>
 
-#include <algorithm>
 
 #include <map>
 
-#include "platform/qt/board_view.h"
+#include "platform/qt/fitting.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_platform.h"
 
@@ -124,10 +123,16 @@ protected:
         p.drawImage(QRectF(view.shown.topLeft() / ratio, view.shown.size() / ratio), buffer);
     }
 
+    // A press in the margins is on the window but on nothing of the board: it reaches the game just
+    // past the board's bottom-right corner, where no cell or button lies. (The game gives the gap
+    // left of the first column to that column, so a point left of the board would hit a cell.)
+    // Releases and moves keep their place, so a drag can end beyond the board as before.
     void Button(QMouseEvent *e, int offset)
     {
         int kind = ButtonKind(e->button(), offset);
         QPoint at = ToGame(e->position());
+        QRect game = GameRect(buffer);
+        if (offset == 0 && !game.contains(at)) at = game.bottomRight() + QPoint(1, 1);
         if (kind) EnqueueMouse(kind, at.x(), at.y(), MouseFlags(e));
     }
 
@@ -149,23 +154,41 @@ int SizeKind(Qt::WindowStates states)
     return (states & Qt::WindowMaximized) ? SIZE_MAXIMISED : SIZE_RESTORED;
 }
 
-// Closing only asks: the game decides, and the window stays until the program ends. Once shown, the
-// window's size is the player's, and it is kept for the next run.
+// Closing only asks: the game decides, and the window stays until the program ends. Restored, the
+// window takes the board's size at its whole scale, as the game asks for it, until the player sizes
+// it: from then on its size is the player's, kept for the next run with its maximised state.
 class MainFrame : public QMainWindow {
 public:
     bool shown = false;
+    bool playerSized = false;
+    QSize asked;  // the size the window last gave itself
     QTimer rememberLater;
 
     MainFrame()
     {
         rememberLater.setSingleShot(true);
         rememberLater.setInterval(REMEMBER_DELAY_MS);
-        QObject::connect(&rememberLater, &QTimer::timeout, [this] { Remember(); });
+        QObject::connect(&rememberLater, &QTimer::timeout, [this] { Settle(); });
+    }
+
+    void SizeItself(QSize size)
+    {
+        asked = size;
+        resize(size);
+    }
+
+    // Once the window's size and state have settled: a restored window of another size than it gave
+    // itself was sized by the player. (A window manager may tell a new size before the new state.)
+    void Settle()
+    {
+        if (shown && windowState() == Qt::WindowNoState && size() != asked) playerSized = true;
+        Remember();
     }
 
     void Remember()
     {
-        if (shown && !isMinimized() && !isFullScreen()) RememberWindow(normalGeometry().size(), isMaximized());
+        if (shown && !isMinimized() && !isFullScreen())
+            RememberWindow(playerSized ? normalGeometry().size() : QSize(), isMaximized());
     }
 
 protected:
@@ -189,7 +212,7 @@ protected:
     void closeEvent(QCloseEvent *e) override
     {
         e->ignore();
-        Remember();
+        Settle();
         EnqueueKind(MSG_CLOSE, 0, 0);
     }
 };
@@ -239,32 +262,32 @@ QSize BoardUnits()
     return QSize(ToUnits(game.width()), ToUnits(game.height()) + MenuHeight());
 }
 
-// A window size within `room`: the board's own size shrunk with its shape kept, or a size the player
-// chose cut to the room.
-QSize WithinRoom(QSize window, QSize room, bool keepShape)
+// The screen's available area, and the frame that the window manager adds (a usual one until the
+// window has shown).
+QRect AvailableArea()
 {
-    if (window.width() <= room.width() && window.height() <= room.height()) return window;
-    if (!keepShape) return window.boundedTo(room);
-    QSize menu(0, MenuHeight());
-    return (window - menu).scaled(room - menu, Qt::KeepAspectRatio) + menu;
+    QScreen *screen = frame->screen();
+    return screen ? screen->availableGeometry() : QRect(frame->pos(), frame->frameGeometry().size());
 }
 
-// The first showing: at the size kept from the last run, else at the board's, within the screen's
-// available area with room for the frame and with the title bar on the screen; maximised unless the
-// last run ended restored. A restored window tells the game so, as maximising does.
+QSize FrameAround() { return Decoration().isNull() ? DECORATION_ALLOWANCE : Decoration(); }
+
+// The board's own size, shrunk to the screen if need be.
+QSize BoardWindow() { return WindowWithin(BoardUnits(), MenuHeight(), AvailableArea().size() - FrameAround(), true); }
+
+// The first showing: at the size the player gave it in the last run, else at the board's, within the
+// screen's available area with room for the frame and the title bar on the screen; maximised unless
+// the last run ended restored. A restored window tells the game so, as maximising does.
 void ShowFirstTime(int x, int y)
 {
-    QSize window = BoardUnits();
+    QSize kept;
     bool maximised = true;
-    bool kept = RememberedWindow(&window, &maximised);
-    QScreen *screen = frame->screen();
-    QRect area = screen ? screen->availableGeometry() : QRect(QPoint(x, y), window);
-    QSize decoration = Decoration().isNull() ? DECORATION_ALLOWANCE : Decoration();
-    window = WithinRoom(window, area.size() - decoration, !kept);
-    frame->resize(window);
-    QSize outer = window + decoration;
-    frame->move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-                std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    RememberedWindow(&kept, &maximised);
+    QRect area = AvailableArea();
+    frame->playerSized = kept.isValid();
+    QSize room = area.size() - FrameAround();
+    frame->SizeItself(kept.isValid() ? WindowWithin(kept, MenuHeight(), room, false) : BoardWindow());
+    frame->move(FrameCorner(QPoint(x, y), frame->asked + FrameAround(), area));
     frame->shown = true;
     if (maximised) {
         frame->showMaximized();
@@ -272,6 +295,12 @@ void ShowFirstTime(int x, int y)
         frame->show();
         EnqueueKind(MSG_SIZE, SIZE_RESTORED, 0);
     }
+}
+
+// A restored window the player has not sized follows the board's size.
+void FollowBoard()
+{
+    if (frame->shown && !frame->playerSized && frame->windowState() == Qt::WindowNoState) frame->SizeItself(BoardWindow());
 }
 
 // The hot spot of a cursor picture, from the list beside the pictures ("id x y" lines).
@@ -343,10 +372,13 @@ double QtUnitsPerGamePixel()
     return UnitsPerGamePixel(board->devicePixelRatioF());
 }
 
+bool QtWindowSizedByPlayer() { return frame && frame->playerSized; }
+
 void QtFitWindowToBoard()
 {
     Board();
-    frame->resize(BoardUnits());
+    frame->playerSized = false;
+    frame->SizeItself(BoardUnits());
 }
 
 QRect GameToBoardUnits(const QRect &game)
@@ -385,8 +417,8 @@ int QtFrameHeight()
 }
 
 // The back buffer takes the client part of the asked size at once, and the window shows it scaled to
-// its client area. The window takes a size from here only when it first shows; after that its size
-// is the player's.
+// its client area. The window itself takes that size when it first shows, and afterwards while it is
+// restored and the player has not sized it.
 void QtPlaceWindow(int x, int y, int width, int height)
 {
     Frame();
@@ -399,6 +431,8 @@ void QtPlaceWindow(int x, int y, int width, int height)
     if (showPending) {
         showPending = false;
         ShowFirstTime(x, y);
+    } else {
+        FollowBoard();
     }
 }
 

@@ -38,13 +38,14 @@ int WholeScale(double ratio);
 QImage NewBuffer(int width, int height, int scale);
 QRect GameRect(const QImage &buffer);
 
-// What the desktop keeps across runs (window_memory.cpp): the window's size in Qt's units and its
-// maximised state (false when nothing is kept), and the folder of the last game file opened or saved
-// ("" when none is kept or it is gone).
-bool RememberedWindow(QSize *size, bool *maximised);
+// What the desktop keeps across runs (window_memory.cpp): the size in Qt's units that the player gave
+// the window (invalid when none) and whether it was maximised (at first it is), and the folder of the
+// last game file opened or saved.
+void RememberedWindow(QSize *size, bool *maximised);
 void RememberWindow(QSize size, bool maximised);
-QString LastFolder();
 void RememberFolderOf(const QString &file);
+// A proposed file name without a folder, in the last folder (as it stands when no folder is kept).
+QString InLastFolder(const QString &proposed);
 
 // Pictures and other resources compiled into the program (drawing.cpp); a missing one is null.
 const QImage *Picture(int picture);

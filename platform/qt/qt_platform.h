@@ -19,8 +19,11 @@ int QtQueuedMessages();
 // Qt's units (logical pixels) per game pixel when the board shows at its whole scale, a game pixel
 // being the whole number of device pixels nearest the screen's ratio: 1 unless that ratio is not whole.
 double QtUnitsPerGamePixel();
-// Sizes the window so that the board shows at that whole scale, as on a first start.
+// Sizes the window so that the board shows at that whole scale, as on a first start, and lets it follow
+// the board's size again.
 void QtFitWindowToBoard();
+// Whether the player has given the restored window a size of his own (it then no longer follows the board's).
+bool QtWindowSizedByPlayer();
 // Forgets the window's size and state and the last folder kept from earlier runs.
 void QtForgetWindowMemory();
 // Puts `image` in place of picture resource `picture` (tests draw from pictures whose pixels they know).

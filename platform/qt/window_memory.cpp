@@ -12,29 +12,36 @@ namespace {
 // Beside the preference file, in the desktop's own format; the preference file stays as it is.
 QSettings Memory() { return QSettings("Nubo", "Nubo"); }
 
+// "" when no folder is kept or the one kept is gone.
+QString LastFolder()
+{
+    QString folder = Memory().value("files/folder").toString();
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+}
+
 }  // namespace
 
-bool RememberedWindow(QSize *size, bool *maximised)
+void RememberedWindow(QSize *size, bool *maximised)
 {
     QSettings memory = Memory();
     QSize kept = memory.value("window/size").toSize();
-    if (!kept.isValid() || kept.isEmpty()) return false;
-    *size = kept;
+    *size = kept.isValid() && !kept.isEmpty() ? kept : QSize();
     *maximised = memory.value("window/maximised", true).toBool();
-    return true;
 }
 
 void RememberWindow(QSize size, bool maximised)
 {
     QSettings memory = Memory();
-    memory.setValue("window/size", size);
+    if (size.isValid()) memory.setValue("window/size", size);
+    else memory.remove("window/size");
     memory.setValue("window/maximised", maximised);
 }
 
-QString LastFolder()
+QString InLastFolder(const QString &proposed)
 {
-    QString folder = Memory().value("files/folder").toString();
-    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+    QString folder = LastFolder();
+    if (folder.isEmpty() || QFileInfo(proposed).isAbsolute()) return proposed;
+    return QDir(folder).filePath(proposed);
 }
 
 void RememberFolderOf(const QString &file)

@@ -1,5 +1,5 @@
-// board_view.cpp — the fit of the back buffer into the client area and the mapping of points back to it.
-#include "platform/qt/board_view.h"
+// fitting.cpp — the fit of the back buffer into the client area, points mapped back to it, the window on the screen.
+#include "platform/qt/fitting.h"
 
 #include <QtMath>
 
@@ -46,4 +46,19 @@ bool ShownPixelForPixel(const BoardView &view, int bufferScale)
     if (!view.whole) return false;
     int blocks = qRound(view.scale);
     return blocks % bufferScale == 0;
+}
+
+QSize WindowWithin(QSize window, int menuHeight, QSize room, bool keepShape)
+{
+    if (window.width() <= room.width() && window.height() <= room.height()) return window;
+    if (!keepShape) return window.boundedTo(room);
+    QSize menu(0, menuHeight);
+    return (window - menu).scaled(room - menu, Qt::KeepAspectRatio) + menu;
+}
+
+QPoint FrameCorner(QPoint wanted, QSize outer, QRect area)
+{
+    int right = std::max(area.left(), area.right() + 1 - outer.width());
+    int bottom = std::max(area.top(), area.bottom() + 1 - outer.height());
+    return QPoint(std::clamp(wanted.x(), area.left(), right), std::clamp(wanted.y(), area.top(), bottom));
 }

@@ -1,7 +1,8 @@
-// board_view.h — where the back buffer shows in the client area, and the way back from a point to a game pixel.
+// fitting.h — fitting the board into the client area (and points back to game pixels), and the window onto the screen.
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 
@@ -26,3 +27,11 @@ int BufferScale(const BoardView &view);
 
 // Whether a buffer of `bufferScale` shows in this view by repeating whole pixels (no smoothing).
 bool ShownPixelForPixel(const BoardView &view, int bufferScale);
+
+// A window's size in Qt's units (client area and menu bar) within `room`: the board's own size shrunk
+// with its shape kept, the menu bar's height staying as it is, or a size the player chose cut to fit.
+QSize WindowWithin(QSize window, int menuHeight, QSize room, bool keepShape);
+
+// Where a window's frame of size `outer` goes in the screen's available `area`: as near `wanted` as
+// the area allows, its top (the title bar) never above the area.
+QPoint FrameCorner(QPoint wanted, QSize outer, QRect area);

@@ -1,0 +1,210 @@
+// window_scaling_test.cpp — the real window showing the board scaled to client areas of several
+// sizes with dark margins, presses mapped back to the cells under them, and the restored window
+// following the board's size until the player sizes it. CTest runs these at densities 1, 1.5 and 2.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPalette>
+#include <QTest>
+#include <QWidget>
+
+#include "input/pointer.h"
+#include "model/game_state.h"
+#include "platform/qt/fitting.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/main_window.h"
+#include "turns/timing.h"
+#include "view/layout.h"
+
+void RememberedWindow(QSize *size, bool *maximised);
+
+namespace {
+
+const int BOARD_COLOUR = 0x336699, MARK_COLOUR = 0xFF0000;
+
+QWidget *BoardWidget() { return QtMainWindow()->centralWidget(); }
+
+void HandleQueuedSizes()
+{
+    Message m;
+    while (Sys->FindMessage(&m, MSG_SIZE, MSG_SIZE, 1)) MainWindowProc(&m);
+}
+
+void DrainQueue()
+{
+    Message m;
+    while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1)) {}
+}
+
+QSize BoardGamePixels() { return QtBackBuffer()->deviceIndependentSize().toSize(); }
+
+// Sizes the window as a player would, so that its client area is `device` device pixels (whole units
+// at densities 1, 1.5 and 2 when both lengths are multiples of 6).
+void SizeClientArea(QSize device)
+{
+    qreal ratio = BoardWidget()->devicePixelRatioF();
+    QSize units(qRound(device.width() / ratio), qRound(device.height() / ratio));
+    QtMainWindow()->resize(units + QSize(0, QtMainWindow()->height() - BoardWidget()->height()));
+    QApplication::processEvents();
+    ASSERT_EQ(BoardWidget()->size(), units);
+}
+
+QRgb Opaque(QRgb colour) { return colour | 0xFF000000; }
+
+class WindowScalingTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        PictureMode = 0;
+        InitApplication();
+        CreateMainWindow();
+        CreateFonts();
+        HandleQueuedSizes();
+        QtMainWindow()->showNormal();
+        HandleQueuedSizes();
+        LoadLayout();
+        QtFitWindowToBoard();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        QtFitWindowToBoard();
+        DrainQueue();
+    }
+};
+
+// The whole board in one colour and a mark of 10 x 10 game pixels at (100, 100); then the client
+// area as the screen shows it.
+TEST_F(WindowScalingTest, TheBoardFillsTheLargestFitCentredBetweenDarkMargins)
+{
+    const QSize clients[] = {{1566, 1038}, {1128, 780}, {1128, 900}, {1800, 1200}, {600, 600}};
+    QRgb systemGrey = Opaque(QApplication::palette().color(QPalette::Window).rgb());
+    for (QSize client : clients) {
+        SCOPED_TRACE(testing::Message() << client.width() << " x " << client.height());
+        SizeClientArea(client);
+        QSize game = BoardGamePixels();
+        Rect all = {0, 0, game.width(), game.height()}, mark = {100, 100, 110, 110};
+        Sys->FillArea(&all, BOARD_COLOUR);
+        Sys->FillArea(&mark, MARK_COLOUR);
+        BoardView view = FitBoard(game, QSizeF(client));
+        QImage screen = BoardWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), client);
+
+        // The board's edges touch the client area's on one axis and are centred on the other.
+        QRectF shown = view.shown;
+        EXPECT_TRUE(qAbs(shown.width() - client.width()) < 1 || qAbs(shown.height() - client.height()) < 1);
+        EXPECT_LT(qAbs(shown.left() - (client.width() - shown.right())), 2.0);
+        EXPECT_LT(qAbs(shown.top() - (client.height() - shown.bottom())), 2.0);
+
+        QPointF markCentre = shown.topLeft() + QPointF(105, 105) * view.scale;
+        QPointF plainPlace = shown.topLeft() + QPointF(50, 50) * view.scale;
+        EXPECT_EQ(screen.pixel(markCentre.toPoint()), Opaque(MARK_COLOUR));
+        EXPECT_EQ(screen.pixel(plainPlace.toPoint()), Opaque(BOARD_COLOUR));
+
+        int grey = 0, margin = 0;
+        for (int y = 0; y < client.height(); y++)
+            for (int x = 0; x < client.width(); x++) {
+                QRgb pixel = screen.pixel(x, y);
+                grey += pixel == systemGrey;
+                bool outside = x + 1 <= shown.left() || x >= shown.right() || y + 1 <= shown.top() || y >= shown.bottom();
+                if (!outside) continue;
+                margin++;
+                EXPECT_LT(qGray(pixel), 64) << "a margin pixel at " << x << ", " << y;
+            }
+        EXPECT_EQ(grey, 0);
+        bool marginsExpected = shown.width() < client.width() - 1 || shown.height() < client.height() - 1;
+        EXPECT_EQ(margin > 0, marginsExpected);
+    }
+}
+
+// A press at the centre of a cell as the screen shows it reaches the game as a press on that cell;
+// one in the margin beside the board reaches it on none.
+TEST_F(WindowScalingTest, APressMapsBackToTheCellUnderItAtScales1Point5And2AndToNoneInAMargin)
+{
+    const QSize clients[] = {{1566, 1038}, {1128, 780}, {1128, 900}};
+    const int cells[] = {1, 30, TABLE_CELLS - 1, SHOWN_RACK, SHOWN_RACK + 17};
+    QWidget *board = BoardWidget();
+    qreal ratio = board->devicePixelRatioF();
+    QTest::mouseRelease(board, Qt::LeftButton);  // no button left held by an earlier test's clicks
+    for (QSize client : clients) {
+        SCOPED_TRACE(testing::Message() << client.width() << " x " << client.height());
+        SizeClientArea(client);
+        BoardView view = FitBoard(BoardGamePixels(), QSizeF(client));
+        EXPECT_NEAR(view.scale, client.width() == 1566 ? 2 : 1.5, 0.02);  // the test frame may take a few pixels
+        for (int cell : cells) {
+            const Rect &r = CellRect[cell];
+            QPointF centre((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
+            QPointF device = view.shown.topLeft() + centre * view.scale;
+            DrainQueue();
+            QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, (device / ratio).toPoint());
+            QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, (device / ratio).toPoint());
+            Message m;
+            ASSERT_EQ(Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN, 1), 1);
+            EXPECT_EQ(PressedCell(m.x, m.y), cell);
+            EXPECT_LE(qAbs(m.x - centre.x()), 1.0);
+            EXPECT_LE(qAbs(m.y - centre.y()), 1.0);
+        }
+    }
+        // In the margins of 32 device pixels left and right of the board at scale 2, and of 60 above and
+    // below it at scale 1.5.
+    const struct {
+        QSize client;
+        QPointF device;
+    } margins[] = {{{1566, 1038}, {6, 500}}, {{1566, 1038}, {1560, 30}}, {{1128, 900}, {600, 20}}, {{1128, 900}, {10, 880}}};
+    for (const auto &margin : margins) {
+        SizeClientArea(margin.client);
+        QPointF device = margin.device;
+        DrainQueue();
+        QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, (device / ratio).toPoint());
+        QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, (device / ratio).toPoint());
+        Message m;
+        ASSERT_EQ(Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN, 1), 1);
+        EXPECT_EQ(PressedCell(m.x, m.y), 0) << m.x << ", " << m.y;
+        for (int slot = SLOT_STATUS_BAND; slot < SLOT_COUNT; slot++)
+            if (slot != SLOT_BOARD) EXPECT_FALSE(InSlot(m.y, m.x, slot)) << slot;
+    }
+}
+
+// While the player has not sized it, the restored window takes the board's size as the game asks for
+// one (the pause picture is lower); once the player has, the window keeps the player's size, and that
+// size is kept for the next run.
+TEST_F(WindowScalingTest, ARestoredWindowFollowsTheBoardUntilThePlayerSizesIt)
+{
+    QWidget *board = BoardWidget();
+    // The board fills the client area without margins, at the scale the window had: the board's size,
+    // or shrunk to the small test screen.
+    auto boardFillsClient = [board] {
+        QSizeF client = QSizeF(board->size()) * board->devicePixelRatioF();
+        QRectF shown = FitBoard(BoardGamePixels(), client).shown;
+        return qAbs(shown.width() - client.width()) <= 3 && qAbs(shown.height() - client.height()) <= 3;
+    };
+    ASSERT_FALSE(QtWindowSizedByPlayer());
+    Sys->PlaceWindow(4, 4, 751, FrameHeight + 519);
+    QApplication::processEvents();
+    int fullHeight = board->height();
+    EXPECT_TRUE(boardFillsClient());
+    Sys->PlaceWindow(4, 4, 751, FrameHeight + 324);
+    QApplication::processEvents();
+    EXPECT_LT(board->height(), fullHeight);
+    EXPECT_TRUE(boardFillsClient());
+    Sys->PlaceWindow(4, 4, 751, FrameHeight + 519);
+    QApplication::processEvents();
+    EXPECT_EQ(board->height(), fullHeight);
+    EXPECT_TRUE(boardFillsClient());
+
+    QSize chosen = QtMainWindow()->size() + QSize(140, 90);
+    QtMainWindow()->resize(chosen);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QtWindowSizedByPlayer(); }, 5000));
+    Sys->PlaceWindow(4, 4, 751, FrameHeight + 324);
+    QApplication::processEvents();
+    EXPECT_EQ(QtMainWindow()->size(), chosen);
+    QSize kept;
+    bool maximised = true;
+    RememberedWindow(&kept, &maximised);
+    EXPECT_EQ(kept, chosen);
+    EXPECT_FALSE(maximised);
+    Sys->PlaceWindow(4, 4, 751, FrameHeight + 519);
+}
+
+}  // namespace
