@@ -390,13 +390,15 @@ QRect GameToBoardUnits(const QRect &game)
 QMainWindow *QtMainWindow() { return frame; }
 const QImage *QtBackBuffer() { return frame ? &board->buffer : nullptr; }
 
-// The window opens maximised once it has its first size; the MSG_SIZE of that state follows.
+// The window shows once it has its first size, maximised unless the last run ended restored; the
+// MSG_SIZE of its state follows. Opened again, it shows maximised.
 void QtOpenWindow(const char *title, int width, int height)
 {
     Frame()->setWindowTitle(QString::fromUtf8(title ? title : ""));
-    showPending = !frame->shown;
+    bool first = !frame->shown;
+    showPending = first;
     QtPlatform.PlaceWindow(frame->x(), frame->y(), width, height);
-    if (!showPending) frame->showMaximized();
+    if (!first) frame->showMaximized();
 }
 
 // In game pixels: how much of the board fits across the screen.
