@@ -6,7 +6,6 @@
 #include <QMenuBar>
 
 #include <map>
-#include <vector>
 
 #include "platform/qt/qt_internal.h"
 

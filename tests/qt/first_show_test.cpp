@@ -1,14 +1,13 @@
 // first_show_test.cpp — the window's first showing in a run, from what the last run kept. CTest runs
 // it alone (qt_first_show), so that it opens the window first; in a run where another test opened it
 // already it is skipped.
-#include <gtest/gtest.h>
-
-#include <QGuiApplication>
-#include <QMainWindow>
-#include <QScreen>
-
+#include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/main_window.h"
+
+#include <gtest/gtest.h>
+#include <QMainWindow>
+#include <QScreen>
 
 void RememberWindow(QSize size, bool maximised);
 

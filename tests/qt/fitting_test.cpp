@@ -1,8 +1,8 @@
 // fitting_test.cpp — the board's fit into client areas of several sizes, points mapped back to game
 // pixels at scales 1.5 and 2 and in the margins, and the window's first size and place on a screen.
-#include <gtest/gtest.h>
-
 #include "platform/qt/fitting.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,12 +1,11 @@
 // window_memory_test.cpp — what the desktop keeps across runs: the window's size and state, and the
 // folder that the file dialogs start in.
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <QTemporaryDir>
-
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_platform.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 

@@ -1,21 +1,21 @@
 // window_scaling_test.cpp — the real window showing the board scaled to client areas of several
 // sizes with dark margins, presses mapped back to the cells under them, and the restored window
 // following the board's size until the player sizes it. CTest runs these at densities 1, 1.5 and 2.
-#include <gtest/gtest.h>
+#include "input/pointer.h"
+#include "model/game_state.h"
+#include "platform/platform.h"
+#include "platform/qt/fitting.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/main_window.h"
+#include "view/layout.h"
+#include "view/waits.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMainWindow>
 #include <QPalette>
 #include <QTest>
 #include <QWidget>
-
-#include "input/pointer.h"
-#include "model/game_state.h"
-#include "platform/qt/fitting.h"
-#include "platform/qt/qt_platform.h"
-#include "shell/main_window.h"
-#include "turns/timing.h"
-#include "view/layout.h"
 
 void RememberedWindow(QSize *size, bool *maximised);
 
