@@ -1,7 +1,11 @@
-// probe_minimal.cpp — the yardstick: a bare Qt 6 widget window of the large board's size, up to its
-// first paint, then Qt's own event loop left idle for the given number of seconds.
+// probe_minimal.cpp — the yardstick: a bare Qt 6 main window like the game's, a menu bar with a few
+// pull-downs over a client widget of the large board's size, up to its first paint, then Qt's own
+// event loop left idle for the given number of seconds.
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,17 +15,30 @@
 
 namespace {
 
+enum { BOARD_WIDTH = 959, BOARD_HEIGHT = 667 };
+
+const char *const PULL_DOWNS[] = {"&Nubo", "&Välja", "&Hastighet", "&Tillbehör", "&?"};
+const char *const ENTRIES[] = {"&Första", "&Andra", "&Tredje"};
+
 bool painted;
 
-class Window : public QWidget {
-protected:
-    bool event(QEvent *e) override
+// The client area: fills itself, as the game's board copies its picture over the whole of it.
+class Board : public QWidget {
+public:
+    Board()
     {
-        if (e->type() == QEvent::Paint && !painted) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(BOARD_WIDTH, BOARD_HEIGHT);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), QColor(0, 96, 64));
+        if (!painted) {
             painted = true;
             ReportPainted();
         }
-        return QWidget::event(e);
     }
 };
 
@@ -31,8 +48,12 @@ int main(int argc, char **argv)
 {
     int idleSeconds = argc > 1 ? atoi(argv[1]) : 0;
     QApplication app(argc, argv);
-    Window window;
-    window.resize(959, 700);
+    QMainWindow window;
+    for (const char *title : PULL_DOWNS) {
+        QMenu *pullDown = window.menuBar()->addMenu(QString::fromUtf8(title));
+        for (const char *entry : ENTRIES) pullDown->addAction(QString::fromUtf8(entry));
+    }
+    window.setCentralWidget(new Board());
     window.show();
     while (!painted) app.processEvents(QEventLoop::WaitForMoreEvents);
     long long cpu = CpuUs(), wall = MonotonicNs();
