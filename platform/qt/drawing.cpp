@@ -4,11 +4,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
+#include <QResource>
 #include <QWidget>
 
 #include <map>
 
 #include "platform/qt/qt_internal.h"
+#include "platform/qt/unpacked_picture.h"
 
 namespace {
 
@@ -17,7 +19,14 @@ const QColor MISSING_PICTURE(96, 112, 104);
 
 QImage *target;
 QWidget *targetWidget;
-std::map<int, QFont> fonts;
+// A font is fitted to its cell height at its first use: each size tried loads a font, and a font the
+// first picture does not show (the clock's) then costs nothing at start.
+struct GameFont {
+    QFont font;
+    int height;
+    bool fitted;
+};
+std::map<int, GameFont> fonts;
 std::map<int, QImage> savedAreas;
 
 QRect ToQRect(const Rect *r) { return QRect(r->left, r->top, r->right - r->left, r->bottom - r->top); }
@@ -86,6 +95,15 @@ std::map<int, QImage> &LoadedPictures()
     return loaded;
 }
 
+// A picture the build unpacked into raw pixels is drawn from where it lies in the program: no decoding
+// and no second copy in memory. Null when there is none.
+QImage UnpackedResource(const char *name, int picture)
+{
+    QResource raw(ResourcePath(name, picture, ".pixels"));
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression) return QImage();
+    return UnpackedPicture(raw.data(), raw.size());
+}
+
 // Pictures are read once and kept for the whole run; one that cannot be read stays null.
 const QImage *Picture(int picture)
 {
@@ -93,8 +111,8 @@ const QImage *Picture(int picture)
     auto found = loaded.find(picture);
     if (found != loaded.end()) return found->second.isNull() ? nullptr : &found->second;
     const char *name = PictureName(picture);
-    QImage image;
-    if (name) image.load(ResourcePath(name, picture, ".png"));
+    QImage image = name ? UnpackedResource(name, picture) : QImage();
+    if (name && image.isNull()) image.load(ResourcePath(name, picture, ".png"));
     if (!image.isNull()) image = image.convertToFormat(QImage::Format_RGB32);
     loaded[picture] = image;
     return image.isNull() ? nullptr : &loaded[picture];
@@ -141,8 +159,7 @@ void QtMakeFont(int font, const char *face, int height, int weight)
         made.setFixedPitch(true);
     }
     made.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
-    FitHeight(&made, height);
-    fonts[font] = made;
+    fonts[font] = GameFont{made, height, false};
 }
 
 // (x, y) is the top-left corner of the text; the background shows through between the letters.
@@ -150,7 +167,13 @@ void QtWriteText(int x, int y, const char *utf8, int font, int colour)
 {
     if (!target || !utf8) return;
     QString text = QString::fromUtf8(utf8);
-    QFont used = fonts.count(font) ? fonts[font] : QApplication::font();
+    QFont used = QApplication::font();
+    auto made = fonts.find(font);
+    if (made != fonts.end()) {
+        if (!made->second.fitted) FitHeight(&made->second.font, made->second.height);
+        made->second.fitted = true;
+        used = made->second.font;
+    }
     QFontMetrics metrics(used);
     QPainter p(target);
     p.setFont(used);

@@ -26,6 +26,10 @@ void QtFitWindowToBoard();
 bool QtWindowSizedByPlayer();
 // Forgets the window's size and state and the last folder kept from earlier runs.
 void QtForgetWindowMemory();
+// What the sound side found, loaded for the answer as at the first sound: no module (the game goes on
+// in silence with the same waits), the module but no audio output, or both.
+enum { SOUND_SIDE_MISSING, SOUND_SIDE_SILENT, SOUND_SIDE_HEARD };
+int QtSoundSide();
 // Puts `image` in place of picture resource `picture` (tests draw from pictures whose pixels they know).
 void QtUsePicture(int picture, const QImage &image);
 

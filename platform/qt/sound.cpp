@@ -1,12 +1,13 @@
 // sound.cpp — the eight sounds and the plain beep. A sound is waited for exactly its own length.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QSoundEffect>
+#include <QLibrary>
+#include <QMainWindow>
 #include <QTimer>
-#include <QUrl>
 
-#include <map>
 #include <string.h>
 
 #include "platform/qt/qt_internal.h"
@@ -26,27 +27,54 @@ enum { PCM_FORMAT = 1, CHUNK_HEADER = 8, FORMAT_BYTES = 16 };
 void WaitFor(long ms)
 {
     QEventLoop loop;
-    QTimer::singleShot((int)ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer::singleShot((int)(ms > 0 ? ms : 0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-enum { FIRST_SOUND = 500, LAST_SOUND = 507 };
+// The goodbye sound, played only as the program ends.
+enum { FIRST_SOUND = 500, LAST_SOUND = 507, GOODBYE_SOUND = 504 };
 
-// All sounds start loading at the first one played, so the later ones are ready when they come.
-QSoundEffect *EffectFor(int sound)
+QByteArray SoundUrl(int sound) { return ("qrc" + ResourcePath("sound", sound, ".wav")).toUtf8(); }
+
+// The sound module (sound_output.cpp) and what it offers; all null when it cannot be loaded, and the
+// game then goes on in silence with the same waits.
+struct SoundModule {
+    void (*prepare)(const char *url);
+    void (*start)(const char *url);
+    int (*hasOutput)();
+};
+
+// Installed, the module lies in lib/nubo beside the program's bin folder; in the build tree, where
+// the build made it.
+QStringList ModulePlaces()
 {
-    static std::map<int, QSoundEffect *> effects;
-    if (effects.empty())
-        for (int id = FIRST_SOUND; id <= LAST_SOUND; id++) {
-            effects[id] = new QSoundEffect();
-            effects[id]->setSource(QUrl("qrc" + ResourcePath("sound", id, ".wav")));
-        }
-    QSoundEffect *&effect = effects[sound];
-    if (!effect) {
-        effect = new QSoundEffect();
-        effect->setSource(QUrl("qrc" + ResourcePath("sound", sound, ".wav")));
+    return {QCoreApplication::applicationDirPath() + "/../lib/nubo/nubo_sound.so", QStringLiteral(NUBO_SOUND_MODULE)};
+}
+
+SoundModule LoadModule()
+{
+    for (const QString &place : ModulePlaces()) {
+        QLibrary library(place);
+        SoundModule m = {(void (*)(const char *))library.resolve("NuboPrepareWave"),
+                         (void (*)(const char *))library.resolve("NuboStartWave"),
+                         (int (*)())library.resolve("NuboHasAudioOutput")};
+        if (m.prepare && m.start && m.hasOutput) return m;
     }
-    return effect;
+    return SoundModule{};
+}
+
+// Loaded at the first sound; all sounds start loading then, so the later ones are ready when they come.
+const SoundModule &Module()
+{
+    static bool loaded;
+    static SoundModule module;
+    if (!loaded) {
+        loaded = true;
+        module = LoadModule();
+        if (module.prepare)
+            for (int id = FIRST_SOUND; id <= LAST_SOUND; id++) module.prepare(SoundUrl(id).constData());
+    }
+    return module;
 }
 
 }  // namespace
@@ -76,19 +104,32 @@ long WaveLengthMs(const unsigned char *wave, long size)
     return -1;
 }
 
-// Plays the sound and returns after its length as its header gives it, whether or not an audio
-// device took it: without a device Qt reports a sound as playing for ever.
+int QtSoundSide()
+{
+    const SoundModule &module = Module();
+    if (!module.hasOutput) return SOUND_SIDE_MISSING;
+    return module.hasOutput() ? SOUND_SIDE_HEARD : SOUND_SIDE_SILENT;
+}
+
+// Plays the sound and returns after its length as its header gives it, counted from the call (the
+// module's first load included), whether or not an audio device took it: without a device Qt reports
+// a sound as playing for ever. The goodbye sound is the exception: the window goes first, so closing
+// answers at once, and the sound plays out behind it, or is not waited for at all with nothing to hear.
 void QtPlayWave(int sound)
 {
+    QElapsedTimer called;
+    called.start();
     QFile file(ResourcePath("sound", sound, ".wav"));
     if (!file.open(QIODevice::ReadOnly)) return;
     QByteArray wave = file.readAll();
     long ms = WaveLengthMs((const unsigned char *)wave.constData(), wave.size());
     if (ms < 0) return;
-    QSoundEffect *effect = EffectFor(sound);
-    effect->stop();
-    effect->play();
-    WaitFor(ms);
+    bool goodbye = sound == GOODBYE_SOUND;
+    if (goodbye && QtMainWindow()) QtMainWindow()->hide();
+    const SoundModule &module = Module();
+    if (module.start) module.start(SoundUrl(sound).constData());
+    if (goodbye && QtSoundSide() != SOUND_SIDE_HEARD) return;
+    WaitFor(ms - (long)called.elapsed());
 }
 
 void QtDefaultBeep() { QApplication::beep(); }
