@@ -340,6 +340,7 @@ int QtRunDialog(const DialogTemplate *t, DialogProc proc)
     if (!d.closed) d.dialog->exec();
     openDialogs.pop_back();
     delete d.dialog;
+    if (openDialogs.empty()) ReleaseDialogPictures();
     return d.result;
 }
 

@@ -37,11 +37,13 @@ void Shown(const QRect &changed)
     if (targetWidget) targetWidget->update(targetWidget == Board() ? GameToBoardUnits(changed) : changed);
 }
 
+enum { FIRST_SHEET = 100, LAST_SHEET = 105, THUMBNAILS = 106, ABOUT = 107 };
+
 const char *PictureName(int picture)
 {
-    if (picture >= 100 && picture <= 105) return "sheet";
-    if (picture == 106) return "thumbnails";
-    if (picture == 107) return "about";
+    if (picture >= FIRST_SHEET && picture <= LAST_SHEET) return "sheet";
+    if (picture == THUMBNAILS) return "thumbnails";
+    if (picture == ABOUT) return "about";
     return nullptr;
 }
 
@@ -104,7 +106,8 @@ QImage UnpackedResource(const char *name, int picture)
     return UnpackedPicture(raw.data(), raw.size());
 }
 
-// Pictures are read once and kept for the whole run; one that cannot be read stays null.
+// Pictures are read once and kept (a sheet for the whole run, the dialogs' pictures until the last
+// dialog closes); one that cannot be read stays null.
 const QImage *Picture(int picture)
 {
     std::map<int, QImage> &loaded = LoadedPictures();
@@ -117,6 +120,14 @@ const QImage *Picture(int picture)
     loaded[picture] = image;
     return image.isNull() ? nullptr : &loaded[picture];
 }
+
+void ReleaseDialogPictures()
+{
+    LoadedPictures().erase(THUMBNAILS);
+    LoadedPictures().erase(ABOUT);
+}
+
+bool QtPictureHeld(int picture) { return LoadedPictures().count(picture) != 0; }
 
 void QtDrawPicture(int picture, int sx, int sy, const Rect *dst, const Point *clip, int clipCount)
 {

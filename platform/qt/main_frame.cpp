@@ -77,6 +77,7 @@ public:
     {
         view = FitBoard(game, DevicePixels());
         fittedRatio = devicePixelRatioF();
+        buffer = QImage();  // freed first, so the old and the new buffer never take memory together
         buffer = NewBuffer(game.width(), game.height(), BufferScale(view));
     }
 

@@ -50,6 +50,9 @@ QString InLastFolder(const QString &proposed);
 // Pictures and other resources compiled into the program (drawing.cpp); a missing one is null.
 const QImage *Picture(int picture);
 QString ResourcePath(const char *kind, int id, const char *suffix);
+// Frees the pictures only dialogs show (the landscapes' thumbnails, the about picture); they are read
+// again when a dialog next shows them.
+void ReleaseDialogPictures();
 
 // Qt's own texts (file dialogs, standard buttons) in Swedish whatever the system language (swedish.cpp).
 void UseSwedishQtTexts();

@@ -30,6 +30,8 @@ void QtForgetWindowMemory();
 // in silence with the same waits), the module but no audio output, or both.
 enum { SOUND_SIDE_MISSING, SOUND_SIDE_SILENT, SOUND_SIDE_HEARD };
 int QtSoundSide();
+// Whether picture resource `picture` is read and kept in memory.
+bool QtPictureHeld(int picture);
 // Puts `image` in place of picture resource `picture` (tests draw from pictures whose pixels they know).
 void QtUsePicture(int picture, const QImage &image);
 
