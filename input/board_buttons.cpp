@@ -121,7 +121,10 @@ static int PressToolButton(int y, int x)
 // After the game: each press on the hourglass shows the tiles the next seat was left with.
 static void ShowNextSeatsTiles()
 {
-    TurnCounter++;
+    // A tile still picked up belongs to the rack being replaced: it goes back first, or a later
+    // press would move whatever the new rack holds in its cell, even an empty one, onto the table.
+    CancelSelection();
+    TurnCounter = NextTurnNumber(TurnCounter);
     int seat = CurrentSeat();
     FillSlot(SLOT_DRAW);
     for (int k = 0; k < RACK_CELLS; k++) Board[SHOWN_RACK + k] = Board[RackBase(seat) + k];

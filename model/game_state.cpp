@@ -38,6 +38,15 @@ int RackBase(int seat) { return SHOWN_RACK + RACK_CELLS * (seat == 0 ? NUM_SEATS
 
 int CurrentSeat() { return TurnCounter % (LastPlayer + 1); }
 
+int AddBounded(int value, int amount) { return value > COUNTER_LIMIT - amount ? COUNTER_LIMIT : value + amount; }
+
+int NextTurnNumber(int turn)
+{
+    if (turn < COUNTER_LIMIT) return turn + 1;
+    int seats = LastPlayer + 1;
+    return seats + (turn + 1) % seats;
+}
+
 int CountRackTiles(int first)
 {
     int count = 0;

@@ -78,6 +78,15 @@ extern int DemoMode;
 extern int GamesWon[NUM_SEATS];
 extern int PenaltyPoints[NUM_SEATS];
 
+// The turn counter, games won and penalty points never pass this bound: no game comes near it, and a
+// counter that stops there can always be saved and read back.
+enum { COUNTER_LIMIT = 999999 };
+// `value` + `amount`, stopping at COUNTER_LIMIT.
+int AddBounded(int value, int amount);
+// The turn after `turn`. Past COUNTER_LIMIT it goes back by whole rounds of the seats, so the seat on
+// turn follows in order as always.
+int NextTurnNumber(int turn);
+
 // ---- Settings -------------------------------------------------------------------------------------
 enum { LEVEL_BEGINNER = 9, LEVEL_NORMAL = 10, LEVEL_EXPERT = 11 };
 enum { SPEED_FAST = 15, SPEED_NORMAL = 16, SPEED_SLOW = 17, SPEED_VERY_SLOW = 18 };

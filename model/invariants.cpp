@@ -118,11 +118,38 @@ static int SettingsWellFormed()
            InRange(s.ExpertTimeLimit, 1, NO_TIME_LIMIT) && WrapAllowed == (s.Rules % 2 == 0);
 }
 
+static int CountersWithinBounds()
+{
+    if (TurnCounter > COUNTER_LIMIT) return 0;
+    for (int seat = 0; seat < NUM_SEATS; seat++)
+        if (!InRange(GamesWon[seat], 0, COUNTER_LIMIT) || !InRange(PenaltyPoints[seat], 0, COUNTER_LIMIT)) return 0;
+    return 1;
+}
+
+const char *InvariantText(int fault)
+{
+    static const char *const TEXTS[] = {
+        "all holds",
+        "a board cell holds neither a tile nor its empty value",
+        "a row end holds a tile",
+        "the pool does not match its count",
+        "the tiles are not the game's set, each exactly once",
+        "a table group is not a valid group",
+        "a mark out of range or on an empty cell",
+        "the snapshot holds what its cell never could",
+        "turn, players, seats or game state out of range",
+        "a setting out of range",
+        "a counter below 0 or past its bound",
+    };
+    return fault >= 0 && fault < (int)(sizeof TEXTS / sizeof TEXTS[0]) ? TEXTS[fault] : "unknown fault";
+}
+
 int CheckGameWhole()
 {
     // The settings and seats first: the tile set and the seat on turn are read through them.
     if (!SettingsWellFormed()) return INVARIANT_BAD_SETTINGS;
     if (!SeatsWellFormed()) return INVARIANT_BAD_SEATS;
+    if (!CountersWithinBounds()) return INVARIANT_BAD_COUNTERS;
     if (!CellsWellFormed()) return INVARIANT_BAD_CELL;
     if (!SeparatorsEmpty()) return INVARIANT_SEPARATOR;
     if (!PoolWellFormed()) return INVARIANT_BAD_POOL;

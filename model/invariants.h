@@ -12,7 +12,11 @@ enum {
     INVARIANT_BAD_SNAPSHOT = 7,  // a snapshot cell holds something its board cell could never hold
     INVARIANT_BAD_SEATS = 8,     // turn, players, seat flags or game phase out of range
     INVARIANT_BAD_SETTINGS = 9,  // a settings field out of its range
+    INVARIANT_BAD_COUNTERS = 10, // turn counter, games won or penalty points past COUNTER_LIMIT or below 0
 };
+
+// What a fault above means, in a few words, for reports.
+const char *InvariantText(int fault);
 
 // The first of the faults above found in the game as it stands between turns (the table must be
 // valid), or INVARIANTS_HOLD. The seat on turn holds its tiles in the shown rack; its stored rack is

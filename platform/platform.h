@@ -182,8 +182,9 @@ struct Platform {
     int (*ControlChecked)(int id);
     void (*EnableControl)(int id, int on);
     void (*FocusControl)(int id);
-    // File dialogs: 1 with the chosen path in `path` (UTF-8, at most size - 1 bytes), 0 when cancelled.
-    // `path` holds the proposed name or last path on entry.
+    // File dialogs: 1 with the chosen path in `path` (UTF-8, at most size - 1 bytes), 0 when cancelled,
+    // -1 when the chosen path is longer than that (`path` then holds its start, to name it to the
+    // player). `path` holds the proposed name or last path on entry.
     int (*ChooseOpenFile)(char *path, int size, const char *filterName, const char *pattern);
     int (*ChooseSaveFile)(char *path, int size, const char *filterName, const char *pattern);
 
@@ -192,8 +193,23 @@ struct Platform {
     void (*EnableMenuEntry)(int id, int on);
     void (*CheckMenuEntry)(int id, int on);
 
-    // Where the preference file lives: the full path of `name` in the user's configuration folder.
+    // Where the preference file lives: the full path of `name` in the user's configuration folder;
+    // 0 when there is no such folder.
     int (*ConfigPath)(char *path, int size, const char *name);
+
+    // Files. ReadWholeFile reads a regular file of at most `size` bytes into `bytes` without ever
+    // waiting on it: the number of bytes read, or one of the FILE_READ_* failures below.
+    // WriteWholeFile puts `size` bytes under `path` whole or not at all: through a temporary file
+    // beside it, synced to disk and then renamed into place; on any failure the old file stays as it
+    // was and nothing is left behind. 1 when written.
+    int (*ReadWholeFile)(const char *path, unsigned char *bytes, int size);
+    int (*WriteWholeFile)(const char *path, const unsigned char *bytes, int size);
+};
+
+enum {
+    FILE_READ_MISSING = -1,     // nothing exists under the path
+    FILE_READ_FAILED = -2,      // it exists but cannot be read as a file: no regular file, no access, too long a path
+    FILE_READ_TOO_LONG = -3,    // a regular file longer than was asked for
 };
 
 // The front end in use. Set once at start-up, before any game code runs.

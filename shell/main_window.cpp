@@ -20,6 +20,7 @@
 #include "view/string_table.h"
 #include "view/waits.h"
 
+#include <stdio.h>
 #include <string.h>
 
 int MessageLoopRunning;
@@ -27,7 +28,7 @@ int MessageLoopRunning;
 enum {
     TEXT_PROGRAM_NAME = 304,
     TEXT_CLICK_TO_BEGIN = 29,
-    TEXT_NO_SUCH_FILE = 32,
+    TEXT_DAMAGED_FILE = 31,
     // The window sizes of the two layouts: outer width, and client height with the board or with the
     // pause picture (FrameHeight is added to the heights).
     SMALL_WIDTH = 751, SMALL_HEIGHT = 519, SMALL_PAUSE_HEIGHT = 324,
@@ -111,21 +112,23 @@ static int NamesGameFile(const char *arguments)
            (strcmp(arguments + n - 4, ".nub") == 0 || strcmp(arguments + n - 4, ".NUB") == 0);
 }
 
-// The arguments after the program name, joined by blanks as one command line; "" when they do not fit.
-static void JoinArguments(int argc, char **argv, char *line, int size)
+// The arguments after the program name, joined by blanks as one command line; 0 when they do not
+// fit, with as much of them as fits in `line`.
+static int JoinArguments(int argc, char **argv, char *line, int size)
 {
     int used = 0;
     line[0] = 0;
     for (int i = 1; i < argc; i++) {
         int n = (int)strlen(argv[i]) + (i > 1);
         if (used + n >= size) {
-            line[0] = 0;
-            return;
+            snprintf(line + used, size - used, "%s%s", i > 1 ? " " : "", argv[i]);
+            return 0;
         }
         if (i > 1) line[used++] = ' ';
         strcpy(line + used, argv[i]);
         used += (int)strlen(argv[i]);
     }
+    return 1;
 }
 
 // 1 when the game named on the command line was opened, 0 when it was refused or could not be read
@@ -138,10 +141,18 @@ static int OpenCommandLineGame(const char *arguments)
     if (strlen(path) < FILE_NAME_SIZE) {
         strcpy(CurrentFileName, path);
         if (LoadGame(LOAD_COMMAND_LINE)) return 1;
+        ReportFileNotOpened(path);
+    } else {
+        ShowMessage(TEXT_DAMAGED_FILE, BOX_ICON_EXCLAMATION, BOX_OK, path);
     }
-    ShowMessage(TEXT_NO_SUCH_FILE, BOX_ICON_QUESTION, BOX_OK, path);
     CurrentFileName[0] = 0;
     return 0;
+}
+
+// A command line too long to hold is still told about when it names a game, never passed over.
+static int TooLongGameLine(int argc, char **argv)
+{
+    return argc > 1 && NamesGameFile(argv[argc - 1]);
 }
 
 // NUBO spelled in tiles on the table, one colour counting up, until all is drawn or a click comes.
@@ -176,8 +187,13 @@ void StartUp(int argc, char **argv)
     LoadPreferences();
     PaintWindow();
     char arguments[FILE_NAME_SIZE * 4];
-    JoinArguments(argc, argv, arguments, sizeof arguments);
-    int opened = OpenCommandLineGame(arguments);
+    int opened = -1;
+    if (JoinArguments(argc, argv, arguments, sizeof arguments)) {
+        opened = OpenCommandLineGame(arguments);
+    } else if (TooLongGameLine(argc, argv)) {
+        ShowMessage(TEXT_DAMAGED_FILE, BOX_ICON_EXCLAMATION, BOX_OK, arguments);
+        opened = 0;
+    }
     if (opened == 1) {
         StartClock(CLOCK_PERIOD_MS);
         SetCursorShape(CURSOR_READY);

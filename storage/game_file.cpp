@@ -8,6 +8,7 @@
 
 #include "ids/ids.h"
 #include "model/game_state.h"
+#include "model/invariants.h"
 #include "platform/platform.h"
 #include "view/clock.h"
 #include "view/displays.h"
@@ -18,6 +19,7 @@
 #include "view/selection.h"
 #include "view/string_table.h"
 
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -55,6 +57,8 @@ enum {
     TEXT_COMPUTER_WON = 23,
     TEXT_DRAWN = 25,
     TEXT_PROPOSED_FILE = 30,
+    TEXT_DAMAGED_FILE = 31,
+    TEXT_NO_SUCH_FILE = 32,
     TEXT_NOT_SAVED = 414,
 };
 
@@ -62,7 +66,6 @@ static const char PREFERENCE_FILE[] = "NuboPref.bin";
 static const char FILTER_NAME[] = " (*.NUB)";
 static const char FILTER_PATTERN[] = "*.nub";
 static const char DEFAULT_EXTENSION[] = ".nub";
-static const char TEMPORARY_SUFFIX[] = ".part";
 
 // Everything a file holds, as read from it or about to be written.
 struct GameImage {
@@ -171,22 +174,24 @@ static int SettingValid(int field, int value)
     return value >= SETTING_RANGES[field].low && value <= SETTING_RANGES[field].high;
 }
 
-// The reason a file is refused, for the lab; the player sees message 32.
+// The reason a file is refused, for the lab; the player sees the message for a damaged file.
 static char RefusalReason[120];
 
-static int Refuse(const char *format, int a, int b)
+static int Refuse(const char *format, ...)
 {
-    snprintf(RefusalReason, sizeof RefusalReason, format, a, b);
+    va_list args;
+    va_start(args, format);
+    vsnprintf(RefusalReason, sizeof RefusalReason, format, args);
+    va_end(args);
     return 0;
 }
 
-static int SeatOf(int cell) { return cell >= RackBase(0) ? 0 : (cell - SHOWN_RACK) / RACK_CELLS; }
-
-// The value a cell may hold, highlight stripped: a tile, or the empty value of its region.
+// The value a cell may hold, highlight stripped: a tile, or the empty value of its region. The guard
+// cell is read as it stands, so only 0 or EMPTY_TABLE itself.
 static int CellValueValid(int cell, int value)
 {
-    value = abs(value);
     if (cell == 0) return value == 0 || value == EMPTY_TABLE;
+    value = abs(value);
     if (cell <= TABLE_CELLS) return value == EMPTY_TABLE || (!IsSeparator(cell) && IsTileCode(value));
     return value == EMPTY_RACK || IsTileCode(value);
 }
@@ -219,66 +224,37 @@ static int CheckPool(int setSize)
     return 1;
 }
 
-// The tiles of the table, the shown rack, the pool and the stored racks of every seat but `skipped`
-// (the seat on turn keeps a copy of its rack there) are within the tile set.
-static int TilesWithinSet(int skipped, int jokers, int *excess)
-{
-    int count[JOKER + 1] = {};
-    for (int cell = 1; cell < BOARD_CELLS; cell++) {
-        int value = abs(Image.board[cell]);
-        if (cell >= RACK_END && SeatOf(cell) == skipped) continue;
-        if (IsTileCode(value)) count[value]++;
-    }
-    for (int slot = 1; slot <= Image.poolCount; slot++) count[Image.pool[slot]]++;
-    for (int code = 1; code <= JOKER; code++)
-        if (IsTileCode(code) && count[code] > (code == JOKER ? jokers : 2)) {
-            *excess = code;
-            return 0;
-        }
-    return 1;
-}
-
-static int CheckTileCopies(int rules)
-{
-    int jokers = (rules == RULES_STANDARD || rules == RULES_WRAP) ? 2 : 0;
-    int excess = 0;
-    for (int seat = 0; seat < NUM_SEATS; seat++)
-        if (TilesWithinSet(seat, jokers, &excess)) return 1;
-    return Refuse("more copies of tile %d than the set has", excess, 0);
-}
-
-static int CheckNonNegative(const int *values, int count, const char *what)
+// Counters a game keeps: every one of them stays within 0..COUNTER_LIMIT while it is played.
+static int CheckCounters(const int *values, int count, const char *what)
 {
     for (int i = 0; i < count; i++)
-        if (values[i] < 0) return Refuse(what, i, values[i]);
+        if (values[i] < 0 || values[i] > COUNTER_LIMIT) return Refuse(what, i, values[i], COUNTER_LIMIT);
     return 1;
 }
 
-// 1 when the image describes a possible game; otherwise 0 with RefusalReason set.
-static int CheckGameImage(int length)
+// 1 when every value of the image lies in its range and the file has one of the layouts' sizes;
+// otherwise 0 with RefusalReason set. Whether the values make a game together is judged after.
+static int CheckImageFields(int length)
 {
-    if (length < OLDER_FILE_BYTES) return Refuse("file of %d bytes is shorter than a game (%d)", length, OLDER_FILE_BYTES);
-    if (Image.hasNames && !Image.hasResults)
-        return Refuse("file of %d bytes ends inside the results (%d)", length, GAME_FILE_BYTES);
+    if (length != OLDER_FILE_BYTES && length != GAME_FILE_BYTES)
+        return Refuse("file of %d bytes: a saved game has %d or %d", length, OLDER_FILE_BYTES, GAME_FILE_BYTES);
     for (int seat = 0; seat < NUM_SEATS; seat++)
         if (Image.hasOpened[seat] != 0 && Image.hasOpened[seat] != 1)
             return Refuse("opening flag of seat %d is %d", seat, Image.hasOpened[seat]);
-    if (Image.state == GAME_PREFERENCES) return Refuse("state %d: a preference file, not a game", Image.state, 0);
-    if (Image.state < GAME_DRAWN) return Refuse("state %d out of range", Image.state, 0);
+    if (Image.state == GAME_PREFERENCES) return Refuse("state %d: a preference file, not a game", Image.state);
+    if (Image.state < GAME_DRAWN || Image.state > COUNTER_LIMIT)
+        return Refuse("state %d out of %d..%d", Image.state, GAME_DRAWN, COUNTER_LIMIT);
     for (int field = 0; field < SETTINGS_FIELDS; field++)
-        if (!SettingValid(field, Image.settings[field])) {
-            snprintf(RefusalReason, sizeof RefusalReason, "setting %s is %d", SETTING_RANGES[field].name,
-                     Image.settings[field]);
-            return 0;
-        }
+        if (!SettingValid(field, Image.settings[field]))
+            return Refuse("setting %s is %d", SETTING_RANGES[field].name, Image.settings[field]);
     int rules = Image.settings[FIELD_RULES];
     int setSize = (rules == RULES_STANDARD || rules == RULES_WRAP) ? TILE_SET_WITH_JOKERS : TILE_SET_WITHOUT_JOKERS;
     return CheckCells(Image.board, 0, BOARD_CELLS - 1, "board cell %d holds %d") &&
            CheckCells(Image.snapshot, 1, SNAPSHOT_CELLS - 1, "snapshot cell %d holds %d") && CheckMarks() &&
-           CheckPool(setSize) && CheckTileCopies(rules) &&
-           CheckNonNegative(Image.legacy, LEGACY_WORDS, "legacy result word %d is %d") &&
-           CheckNonNegative(Image.gamesWon, NUM_SEATS, "games won of seat %d is %d") &&
-           CheckNonNegative(Image.penalty, NUM_SEATS, "penalty points of seat %d are %d");
+           CheckPool(setSize) &&
+           CheckCounters(Image.legacy, LEGACY_WORDS, "legacy result word %d is %d, out of 0..%d") &&
+           CheckCounters(Image.gamesWon, NUM_SEATS, "games won of seat %d is %d, out of 0..%d") &&
+           CheckCounters(Image.penalty, NUM_SEATS, "penalty points of seat %d are %d, out of 0..%d");
 }
 
 // Slots that hold nothing are kept empty whatever the file had there.
@@ -290,15 +266,11 @@ static void ClearUnusedSlots()
     Image.snapshot[0] = 0;
 }
 
-// Reads the file whole into FileBytes: its length, or -1 when it cannot be opened.
+// Reads the file whole into FileBytes, the rest left zero: its length, or a FILE_READ_* failure.
 static int ReadFileBytes(const char *path)
 {
-    FILE *f = fopen(path, "rb");
-    if (!f) return -1;
-    int length = (int)fread(FileBytes, 1, GAME_FILE_BYTES, f);
-    fclose(f);
-    memset(FileBytes + length, 0, GAME_FILE_BYTES - length);
-    return length;
+    memset(FileBytes, 0, sizeof FileBytes);
+    return Sys->ReadWholeFile(path, FileBytes, GAME_FILE_BYTES);
 }
 
 // ---- Writing ---------------------------------------------------------------------------------------------
@@ -332,20 +304,6 @@ static void GameFromWrittenImage()
     memcpy(TableSnapshot, Image.snapshot, sizeof TableSnapshot);
 }
 
-// Writes FileBytes to a temporary file beside `path` and renames it into place; 1 on success.
-static int WriteFileBytes(const char *path)
-{
-    char temporary[FILE_NAME_SIZE + sizeof TEMPORARY_SUFFIX];
-    snprintf(temporary, sizeof temporary, "%s%s", path, TEMPORARY_SUFFIX);
-    FILE *f = fopen(temporary, "wb");
-    if (!f) return 0;
-    int written = fwrite(FileBytes, 1, GAME_FILE_BYTES, f) == GAME_FILE_BYTES && fflush(f) == 0;
-    if (fclose(f) != 0) written = 0;
-    if (written && rename(temporary, path) == 0) return 1;
-    remove(temporary);
-    return 0;
-}
-
 // A name typed without an extension gets ".nub", as the save dialog proposes.
 static void AddDefaultExtension(char *path, int size)
 {
@@ -360,7 +318,9 @@ static int AskSaveName()
 {
     char path[FILE_NAME_SIZE];
     snprintf(path, sizeof path, "%s", StringText(TEXT_PROPOSED_FILE));
-    if (!Sys->ChooseSaveFile(path, sizeof path, FILTER_NAME, FILTER_PATTERN)) return 0;
+    int chosen = Sys->ChooseSaveFile(path, sizeof path, FILTER_NAME, FILTER_PATTERN);
+    if (chosen < 0) ShowMessage(TEXT_NOT_SAVED, BOX_ICON_QUESTION, BOX_OK, path);  // too long a name
+    if (chosen <= 0) return 0;
     AddDefaultExtension(path, sizeof path);
     snprintf(CurrentFileName, sizeof CurrentFileName, "%s", path);
     return 1;
@@ -371,7 +331,12 @@ void SaveGame(int mode)
     char path[FILE_NAME_SIZE];
     int state = GAME_PREFERENCES;
     if (mode == SAVE_PREFERENCES) {
-        if (!Sys->ConfigPath(path, sizeof path, PREFERENCE_FILE)) snprintf(path, sizeof path, "%s", PREFERENCE_FILE);
+        // Without a configuration folder the preferences are written nowhere: anywhere else, start-up
+        // would never read them back.
+        if (!Sys->ConfigPath(path, sizeof path, PREFERENCE_FILE)) {
+            ShowMessage(TEXT_NOT_SAVED, BOX_ICON_QUESTION, BOX_OK, PREFERENCE_FILE);
+            return;
+        }
     } else {
         if (mode == SAVE_ASKING_FIRST && ShowMessage(TEXT_SAVE_QUESTION, BOX_ICON_QUESTION, BOX_YES_NO, "") != ANSWER_YES)
             return;
@@ -383,7 +348,7 @@ void SaveGame(int mode)
     CancelSelection();
     ImageFromGame(state);
     EncodeImage();
-    if (!WriteFileBytes(path)) {
+    if (!Sys->WriteWholeFile(path, FileBytes, GAME_FILE_BYTES)) {
         ShowMessage(TEXT_NOT_SAVED, BOX_ICON_QUESTION, BOX_OK, path);
         return;
     }
@@ -401,19 +366,30 @@ static void NameSeat(int seat, const char *name)
     memcpy(PlayerNames + NAME_FIELD * seat, name, strlen(name));
 }
 
-static void ApplySettings()
+// The tables a saved game sets, in the steps ApplyGame places them among its work on the screen.
+// A file is tried by placing them alone (TryImage).
+static void PlaceCounts()
 {
-    CheckCommand(Settings.Speed, 0);
-    CheckCommand(Settings.Level, 0);
+    memcpy(HasOpened, Image.hasOpened, sizeof HasOpened);
+    PoolCount = Image.poolCount;
+    GameState = Image.state;
+}
+
+static void PlaceSettings()
+{
     memcpy(&Settings, Image.settings, sizeof Settings);
     LastPlayer = Settings.LastPlayerSetting;
-    CheckCommand(CMD_SOUND, Settings.SoundOn);
-    CheckCommand(Settings.Speed, 1);
-    RefreshLayout();
     WrapAllowed = Settings.Rules % 2 == 0;
-    TurnTimeLimit = NO_TIME_LIMIT;
-    DemoMode = 0;
-    ApplyLevel(Settings.Level);
+}
+
+static void PlaceTiles()
+{
+    memcpy(PlayMarks, Image.marks, sizeof PlayMarks);
+    Board[0] = Image.board[0];
+    for (int cell = 1; cell < BOARD_CELLS; cell++) Board[cell] = abs(Image.board[cell]);
+    memset(TilePool, 0, sizeof TilePool);
+    memcpy(TilePool, Image.pool, sizeof Image.pool);
+    for (int cell = 0; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = abs(Image.snapshot[cell]);
 }
 
 static void ApplyNames(int withResults)
@@ -438,6 +414,27 @@ static void ApplyNames(int withResults)
     }
 }
 
+// With computer opponents a game can only have been saved in seat 0's turn; without, the state word
+// is the turn counter.
+static void PlaceTurn()
+{
+    TurnCounter = (Image.state >= 1 && !ComputerOpponents) ? Image.state : 0;
+    CurrentHasOpened = HasOpened[CurrentSeat()];
+}
+
+static void ApplySettings()
+{
+    CheckCommand(Settings.Speed, 0);
+    CheckCommand(Settings.Level, 0);
+    PlaceSettings();
+    CheckCommand(CMD_SOUND, Settings.SoundOn);
+    CheckCommand(Settings.Speed, 1);
+    RefreshLayout();
+    TurnTimeLimit = NO_TIME_LIMIT;
+    DemoMode = 0;
+    ApplyLevel(Settings.Level);
+}
+
 static int StatusAfterLoad(int state)
 {
     if (state == GAME_HUMAN_WON) return TEXT_PERSON_WON;
@@ -449,23 +446,14 @@ static int StatusAfterLoad(int state)
 static void ApplyGame()
 {
     SetCursorShape(CURSOR_BUSY);
-    memcpy(HasOpened, Image.hasOpened, sizeof HasOpened);
-    PoolCount = Image.poolCount;
-    GameState = Image.state;
+    PlaceCounts();
     ApplySettings();
     int othersMarked = 0;
     for (int cell = 1; cell <= TABLE_CELLS; cell++)
         if (Image.marks[cell] == -1) othersMarked = 1;
-    memcpy(PlayMarks, Image.marks, sizeof PlayMarks);
-    Board[0] = Image.board[0];
-    for (int cell = 1; cell < BOARD_CELLS; cell++) Board[cell] = abs(Image.board[cell]);
-    memset(TilePool, 0, sizeof TilePool);
-    memcpy(TilePool, Image.pool, sizeof Image.pool);
-    for (int cell = 0; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = abs(Image.snapshot[cell]);
+    PlaceTiles();
     ApplyNames(1);
-
-    TurnCounter = (Image.state >= 1 && !ComputerOpponents) ? Image.state : 0;
-    CurrentHasOpened = HasOpened[CurrentSeat()];
+    PlaceTurn();
     UpdateDrawIcon(othersMarked);
     InvalidateBoard(0);
     DemoMode = 0;
@@ -477,6 +465,104 @@ static void ApplyGame()
     EnableCommand(0, CMD_SAVE, 0);
     UnsavedChanges = 0;
     SetCursorShape(CURSOR_READY);
+}
+
+// ---- Whether the file's game is one that play can reach ------------------------------------------------
+
+// Every table that placing a file's game sets, kept aside while the file is tried.
+struct TablesAside {
+    int hasOpened[NUM_SEATS], poolCount, gameState, lastPlayer, wrapAllowed;
+    SettingsBlock settings;
+    int marks[MARK_CELLS], board[BOARD_CELLS], pool[POOL_SLOTS], snapshot[SNAPSHOT_CELLS];
+    char names[NAME_BYTES];
+    int computerOpponents, isComputer[NUM_SEATS], gamesWon[NUM_SEATS], penalty[NUM_SEATS];
+    int turnCounter, currentHasOpened;
+};
+static TablesAside Aside;
+
+// Copies between the game's tables and Aside, one way or the other.
+static void ExchangeTables(int back)
+{
+    struct Table { void *game, *aside; int size; };
+    const Table tables[] = {
+        {HasOpened, Aside.hasOpened, sizeof HasOpened},        {&PoolCount, &Aside.poolCount, sizeof PoolCount},
+        {&GameState, &Aside.gameState, sizeof GameState},      {&LastPlayer, &Aside.lastPlayer, sizeof LastPlayer},
+        {&WrapAllowed, &Aside.wrapAllowed, sizeof WrapAllowed}, {&Settings, &Aside.settings, sizeof Settings},
+        {PlayMarks, Aside.marks, sizeof PlayMarks},            {Board, Aside.board, sizeof Board},
+        {TilePool, Aside.pool, sizeof TilePool},               {TableSnapshot, Aside.snapshot, sizeof TableSnapshot},
+        {PlayerNames, Aside.names, sizeof PlayerNames},
+        {&ComputerOpponents, &Aside.computerOpponents, sizeof ComputerOpponents},
+        {IsComputer, Aside.isComputer, sizeof IsComputer},     {GamesWon, Aside.gamesWon, sizeof GamesWon},
+        {PenaltyPoints, Aside.penalty, sizeof PenaltyPoints},  {&TurnCounter, &Aside.turnCounter, sizeof TurnCounter},
+        {&CurrentHasOpened, &Aside.currentHasOpened, sizeof CurrentHasOpened},
+    };
+    for (const Table &t : tables) {
+        if (back) memcpy(t.game, t.aside, t.size);
+        else memcpy(t.aside, t.game, t.size);
+    }
+}
+
+// How many of each tile code the 80 cells from `first` hold.
+static void CountRackCodes(int first, int *count)
+{
+    for (int code = 0; code <= JOKER; code++) count[code] = 0;
+    for (int cell = first; cell < first + RACK_CELLS; cell++)
+        if (IsTileCode(Board[cell])) count[Board[cell]]++;
+}
+
+// In a game that goes on, every seat still holds a tile (one without would have won), and the seat
+// on turn shows only tiles of the rack it began its turn with, but for the one tile a turn may end
+// by drawing: a turn lays tiles out of its rack onto the table and may take back only those.
+static int RacksFitTheTurn()
+{
+    if (GameState < 0) return 1;
+    for (int seat = 0; seat <= LastPlayer; seat++)
+        if (CountRackTiles(RackBase(seat)) == 0) return Refuse("seat %d holds no tile in a game that goes on", seat);
+    int shown[JOKER + 1], stored[JOKER + 1];
+    CountRackCodes(SHOWN_RACK, shown);
+    CountRackCodes(RackBase(CurrentSeat()), stored);
+    int gained = 0;
+    for (int code = 1; code <= JOKER; code++)
+        if (shown[code] > stored[code]) gained += shown[code] - stored[code];
+    if (gained > 1) return Refuse("the shown rack holds %d tiles that seat %d did not have", gained, CurrentSeat());
+    return 1;
+}
+
+// Places the image into the game's tables as opening it would, judges the game there with the checks
+// every part of the program shares, and puts the tables back as they were; 1 when the game is whole.
+static int TryImage()
+{
+    ExchangeTables(0);
+    PlaceCounts();
+    PlaceSettings();
+    PlaceTiles();
+    ApplyNames(1);
+    PlaceTurn();
+    if (GameState >= 0) GameState = GAME_STARTED;
+    int fault = CheckGameWhole();
+    // After the game the racks are only shown one after another (see CheckGameWhole).
+    if (fault == INVARIANT_TILE_SET && GameState < 0) fault = INVARIANTS_HOLD;
+    int whole = fault == INVARIANTS_HOLD ? RacksFitTheTurn() : Refuse("not a whole game: %s", InvariantText(fault));
+    ExchangeTables(1);
+    return whole;
+}
+
+// ---- Opening ---------------------------------------------------------------------------------------------
+
+enum { IMAGE_REFUSED = -10 };
+
+// Why the last game could not be opened: a FILE_READ_* failure or IMAGE_REFUSED.
+static int OpenFailure;
+
+// Reads and checks the file at `path` into Image: its length, a FILE_READ_* failure, or IMAGE_REFUSED.
+static int ReadGameImage(const char *path)
+{
+    int length = ReadFileBytes(path);
+    if (length < 0) return length;
+    DecodeImage(length);
+    if (!CheckImageFields(length)) return IMAGE_REFUSED;
+    ClearUnusedSlots();
+    return TryImage() ? length : IMAGE_REFUSED;
 }
 
 // The preference file: every setting that is out of range keeps its default; the table is cleared for
@@ -496,34 +582,43 @@ static void ApplyPreferences(int length)
     for (int cell = SHOWN_RACK; cell < RACK_END; cell++) Board[cell] = EMPTY_RACK;
 }
 
-// Reads and checks the file at `path` into Image: its length, -1 when it cannot be opened, -2 refused.
-static int ReadGameImage(const char *path)
+// A missing preference file is no fault; one that is there but cannot be read is reported and left alone.
+static int LoadPreferenceFile()
 {
+    char path[FILE_NAME_SIZE];
+    if (!Sys->ConfigPath(path, sizeof path, PREFERENCE_FILE)) return 1;
     int length = ReadFileBytes(path);
-    if (length < 0) return -1;
+    if (length == FILE_READ_MISSING) return 1;
+    if (length < 0) {
+        ShowMessage(TEXT_DAMAGED_FILE, BOX_ICON_EXCLAMATION, BOX_OK, path);
+        return 1;
+    }
     DecodeImage(length);
-    if (!CheckGameImage(length)) return -2;
-    ClearUnusedSlots();
-    return length;
+    ApplyPreferences(length);
+    return 0;
 }
 
 int LoadGame(int mode)
 {
-    if (mode == LOAD_PREFERENCES) {
-        char path[FILE_NAME_SIZE];
-        if (!Sys->ConfigPath(path, sizeof path, PREFERENCE_FILE)) return 1;
-        int length = ReadFileBytes(path);
-        if (length < 0) return 1;
-        DecodeImage(length);
-        ApplyPreferences(length);
-        return 0;
-    }
+    if (mode == LOAD_PREFERENCES) return LoadPreferenceFile();
     if (mode == LOAD_CHOSEN) {
-        if (!Sys->ChooseOpenFile(CurrentFileName, sizeof CurrentFileName, FILTER_NAME, FILTER_PATTERN)) return 1;
+        int chosen = Sys->ChooseOpenFile(CurrentFileName, sizeof CurrentFileName, FILTER_NAME, FILTER_PATTERN);
+        if (chosen == 0) return 1;
+        if (chosen < 0) {  // a name too long to hold: no file the game could open
+            OpenFailure = FILE_READ_FAILED;
+            return 0;
+        }
     }
-    if (ReadGameImage(CurrentFileName) < 0) return 0;
+    OpenFailure = ReadGameImage(CurrentFileName);
+    if (OpenFailure < 0) return 0;
     ApplyGame();
     return 1;
+}
+
+void ReportFileNotOpened(const char *path)
+{
+    if (OpenFailure == FILE_READ_MISSING) ShowMessage(TEXT_NO_SUCH_FILE, BOX_ICON_QUESTION, BOX_OK, path);
+    else ShowMessage(TEXT_DAMAGED_FILE, BOX_ICON_EXCLAMATION, BOX_OK, path);
 }
 
 // ---- The lab's look at a file ------------------------------------------------------------------------------
@@ -539,12 +634,14 @@ static int ShownNameLength(const char *name)
 int CheckGameFile(const char *path, char *report, int size)
 {
     int length = ReadGameImage(path);
-    if (length == -1) {
+    if (length == FILE_READ_MISSING) {
         snprintf(report, size, "cannot open %s", path);
         return FILE_UNREADABLE;
     }
-    if (length == -2) {
-        snprintf(report, size, "%s", RefusalReason);
+    if (length < 0) {
+        if (length == FILE_READ_FAILED) snprintf(report, size, "not a regular file that can be read");
+        else if (length == FILE_READ_TOO_LONG) snprintf(report, size, "longer than a saved game (%d bytes)", GAME_FILE_BYTES);
+        else snprintf(report, size, "%s", RefusalReason);
         return FILE_REFUSED;
     }
     char names[NAME_BYTES];

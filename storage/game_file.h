@@ -1,4 +1,4 @@
-// game_file.h — saved games and the preference file: one layout of 5852 bytes.
+// game_file.h — saved games and the preference file: one layout of 5852 bytes (5720 in the older one).
 #pragma once
 
 enum { GAME_FILE_BYTES = 5852, FILE_NAME_SIZE = 200 };
@@ -9,6 +9,9 @@ extern char CurrentFileName[FILE_NAME_SIZE];
 
 void SaveGame(int mode);
 int LoadGame(int mode);
+// Tells the player why the game LoadGame last tried could not be opened: the file is not there, or it
+// is there but is no saved game this program can open (damaged, cut short, from elsewhere, unreadable).
+void ReportFileNotOpened(const char *path);
 
 // Reads the file at `path` as a saved game would be opened, without touching the game. Returns
 // FILE_ACCEPTED with a one-line summary in `report`, FILE_REFUSED with the reason, or FILE_UNREADABLE.

@@ -10,6 +10,7 @@
 #include <string.h>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 int Tile(const char *name)
 {
@@ -121,6 +122,50 @@ int CountAllTiles()
     for (int seat = 0; seat < NUM_SEATS; seat++)
         if (seat != CurrentSeat()) count += CountRackTiles(RackBase(seat));
     return count;
+}
+
+// How many of each tile code the game holds, as CountAllTiles counts them.
+static void CountCodes(int *count)
+{
+    for (int code = 0; code <= JOKER; code++) count[code] = 0;
+    int own = RackBase(CurrentSeat());
+    for (int cell = 1; cell < BOARD_CELLS; cell++) {
+        int value = abs(Board[cell]);
+        if (cell >= own && cell < own + RACK_CELLS) continue;  // a copy of the rack the turn began with
+        if (IsTileCode(value)) count[value]++;
+    }
+    for (int slot = 1; slot <= PoolCount; slot++) count[TilePool[slot]]++;
+}
+
+// Puts `code` into the first empty cell of the seat's stored rack; 0 when the rack is full.
+static int StoreTile(int seat, int code)
+{
+    for (int cell = RackBase(seat); cell < RackBase(seat) + RACK_CELLS; cell++)
+        if (Board[cell] == EMPTY_RACK) {
+            Board[cell] = code;
+            return 1;
+        }
+    return 0;
+}
+
+void CompleteTheSet()
+{
+    int count[JOKER + 1];
+    CountCodes(count);
+    std::vector<int> rest;
+    for (int code = 1; code <= JOKER; code++) {
+        int copies = !IsTileCode(code) ? 0 : code == JOKER ? (JokersInPlay() ? 2 : 0) : 2;
+        for (int k = count[code]; k < copies; k++) rest.push_back(code);
+    }
+    for (int seat = 1; seat <= LastPlayer && !rest.empty(); seat++)
+        if (seat != CurrentSeat() && CountRackTiles(RackBase(seat)) == 0) {
+            StoreTile(seat, rest.back());
+            rest.pop_back();
+        }
+    for (int seat = NUM_SEATS - 1; seat >= 0 && !rest.empty(); seat--) {
+        if (seat == CurrentSeat()) continue;
+        while (!rest.empty() && StoreTile(seat, rest.back())) rest.pop_back();
+    }
 }
 
 std::string BlankCells(int count)

@@ -26,6 +26,10 @@ std::string TableGroups();
 std::string RackText();
 // Every tile on the table, in the shown rack, in the other seats' stored racks and in the pool.
 int CountAllTiles();
+// Makes a small picture a whole game that a file may hold: every tile of the set not yet on the table,
+// in the shown rack, in another seat's stored rack or in the pool goes into the stored racks of the
+// seats not on turn (one first to each playing seat that holds none, the rest from the last seat back).
+void CompleteTheSet();
 // `count` empty cells as TableRow writes them before a tile (". . . ").
 std::string BlankCells(int count);
 // Every non-empty table row as "row: tiles", rows joined by " / " ("0: b1 b2 b3 / 4: . . g5").

@@ -12,13 +12,18 @@
 #include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <stdio.h>
-#include <unistd.h>
 #include <string.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -109,6 +114,7 @@ protected:
         PenaltyPoints[3] = 12;
         Settings.Speed = SPEED_SLOW;
         Settings.ExpertTimeLimit = 90;
+        CompleteTheSet();
         UnsavedChanges = 1;
     }
 
@@ -123,6 +129,21 @@ protected:
         HeadlessAnswerFile(path.c_str());
         return LoadGame(LOAD_CHOSEN);
     }
+};
+
+// While one lives, the process can open no further file, as when it has used up its descriptors.
+struct NoFileCanBeOpened {
+    rlimit before;
+    NoFileCanBeOpened()
+    {
+        getrlimit(RLIMIT_NOFILE, &before);
+        int lowest = open("/dev/null", O_RDONLY);
+        close(lowest);
+        rlimit none = before;
+        none.rlim_cur = (rlim_t)lowest;
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoFileCanBeOpened() { setrlimit(RLIMIT_NOFILE, &before); }
 };
 
 static std::vector<unsigned char> FileBytes(const std::string &path)
@@ -234,6 +255,8 @@ TEST_F(GameFile, LoadingPicksTheSeatOnTurnOnlyWithoutComputerOpponents)
     memcpy(PlayerNames + 40, "Nubo", 4);   // seat 2 keeps the computer's name
     memcpy(PlayerNames + 60, "Erik", 4);   // seat 3 is a person
     TurnCounter = 7;
+    // Seat 3 on turn began it with the shown rack; seat 0 holds what seat 3 held.
+    for (int k = 0; k < RACK_CELLS; k++) std::swap(Board[RackBase(0) + k], Board[RackBase(3) + k]);
     SaveAs(Path("people.nub"));
     IsComputer[3] = 3;
     ASSERT_EQ(Open(Path("people.nub")), 1);
@@ -355,9 +378,11 @@ TEST_F(GameFile, AFailedSaveLeavesTheOldFileWholeAndSaysSo)
     std::vector<unsigned char> old = FileBytes(path);
     LayRow(7, 1, "r1 r2 r3", 1);
     UnsavedChanges = 1;
-    fs::create_directory(path + ".part");  // the temporary file cannot be created
     int boxes = Recorded.boxes;
-    SaveGame(SAVE_TO_CURRENT);
+    {
+        NoFileCanBeOpened limit;  // the temporary file cannot be created
+        SaveGame(SAVE_TO_CURRENT);
+    }
     EXPECT_EQ(Recorded.boxes, boxes + 1);
     EXPECT_EQ(Recorded.lastBoxStyle, BOX_ICON_QUESTION);
     EXPECT_NE(strstr(Recorded.lastBoxText, "Problem uppstod, filen ej sparad"), nullptr);

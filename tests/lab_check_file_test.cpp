@@ -39,6 +39,9 @@ TEST(LabCheckFile, AcceptsASavedGameRefusesABrokenOneAndFailsOnAMissingFile)
     std::filesystem::create_directories(dir);
     std::string good = (dir / "good.nub").string();
     LayRow(0, 1, "b1 b2 b3");
+    LayRack("g5");
+    Board[RackBase(0)] = Board[SHOWN_RACK];
+    CompleteTheSet();
     for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = Board[cell];
     TurnCounter = 2;
     GameState = GAME_STARTED;
@@ -55,7 +58,7 @@ TEST(LabCheckFile, AcceptsASavedGameRefusesABrokenOneAndFailsOnAMissingFile)
     run = RunCheckFile(bad);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("refused\n", 0), 0u) << run.out;
-    EXPECT_NE(run.out.find("shorter than a game"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("file of 200 bytes"), std::string::npos) << run.out;
 
     run = RunCheckFile((dir / "none.nub").string());
     EXPECT_EQ(run.status, 2);

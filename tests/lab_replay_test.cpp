@@ -55,6 +55,7 @@ static void SavePosition(const fs::path &path, const char *rack, int opened, con
     TilePool[1] = Tile("r9");
     TilePool[2] = Tile("g4");
     TilePool[3] = Tile("o12");
+    CompleteTheSet();
     TakeSnapshot();
     snprintf(CurrentFileName, sizeof CurrentFileName, "%s", path.c_str());
     SaveGame(SAVE_TO_CURRENT);

@@ -143,7 +143,8 @@ TEST_F(MainWindowTest, APathLongerThanAFileNameHoldsIsRefusedWholeNotCut)
 
     StartWith(path.c_str());
     EXPECT_EQ(Recorded.boxes, 1);
-    EXPECT_EQ(std::string(Recorded.lastBoxText), "Denna fil " + path + " existerar inte.");
+    // Too long a name is no file the game can open, which is not to say that none is there.
+    EXPECT_EQ(std::string(Recorded.lastBoxText), "Filen " + path + " är skadad eller inte ett sparat Nubo-spel.");
     EXPECT_EQ(CurrentFileName[0], 0);
     EXPECT_EQ(GameState, GAME_DEALT);  // a new game, not the other file's
 }

@@ -35,7 +35,6 @@ enum {
     TEXT_PLAYED_TILES = 24,
     TEXT_ALL_ACCEPTED = 26,
     TEXT_PROPOSED_FILE = 30,
-    TEXT_NO_SUCH_FILE = 32,
 };
 
 enum { DEMO_CLOCK_MS = 250 };
@@ -70,7 +69,7 @@ static void OpenGame()
     DemoMode = 0;
     snprintf(CurrentFileName, sizeof CurrentFileName, "%s", StringText(TEXT_PROPOSED_FILE));
     if (LoadGame(LOAD_CHOSEN) != 0) return;
-    ShowMessage(TEXT_NO_SUCH_FILE, BOX_ICON_QUESTION, 0, CurrentFileName);
+    ReportFileNotOpened(CurrentFileName);
     // A later Save asks for a name rather than overwrite the file that could not be opened.
     CurrentFileName[0] = 0;
 }

@@ -147,13 +147,13 @@ void EndGame()
     }
     int winner = CurrentSeat();
     CurrentIsComputer = IsComputer[winner];
-    GamesWon[winner]++;
+    GamesWon[winner] = AddBounded(GamesWon[winner], 1);
     for (int seat = 0; seat <= LastPlayer; seat++) {
         if (seat == winner) {
             for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(seat) + k] = EMPTY_RACK;
             DrawCell(SPRITE_RACK, SLOT_RACK);
         } else {
-            PenaltyPoints[seat] += RackPenalty(RackBase(seat));
+            PenaltyPoints[seat] = AddBounded(PenaltyPoints[seat], RackPenalty(RackBase(seat)));
         }
     }
     SetCursorShape(CURSOR_READY);
@@ -337,7 +337,7 @@ void TurnCycle()
     CurrentHasOpened = HasOpened[seat];
     if (CurrentIsComputer == 0 && !EndPersonTurn(seat)) return;
     for (;;) {
-        TurnCounter++;
+        TurnCounter = NextTurnNumber(TurnCounter);
         seat = CurrentSeat();
         CurrentIsComputer = IsComputer[seat];
         CurrentHasOpened = HasOpened[seat];

@@ -35,6 +35,7 @@ static const StringEntry STRING_TABLE[] = {
     {26, "Alla grupper av brickor är godkända."},
     {29, "Klicka på detta fönster för att börja."},
     {30, "SaveNubo.nub"},
+    {31, "Filen %s är skadad eller inte ett sparat Nubo-spel."},
     {32, "Denna fil %s existerar inte."},
     {33, "Vänligen forsök ha fler tomma rutor."},
     {34, "Nedan ser du mina brickor. Klicka för att fortsätta."},

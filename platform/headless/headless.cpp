@@ -1,6 +1,8 @@
 // headless.cpp — the platform without a window: virtual clock, scripted queue, recorded drawing and answers.
 #include "platform/headless/headless.h"
 
+#include "platform/file_access.h"
+
 #include <stdio.h>
 #include <string.h>
 
@@ -309,7 +311,7 @@ int ChooseFile(char *path, int size)
     fileCancels.pop_front();
     if (cancel) return 0;
     snprintf(path, size, "%s", answer.c_str());
-    return 1;
+    return (int)answer.size() < size ? 1 : -1;
 }
 
 int ChooseOpenFile(char *path, int size, const char *, const char *) { return ChooseFile(path, size); }
@@ -354,6 +356,7 @@ const Platform HeadlessPlatform = {
     FocusControl, ChooseOpenFile, ChooseSaveFile,
     BuildMenu, EnableMenuEntry, CheckMenuEntry,
     ConfigPath,
+    ReadRegularFile, ReplaceFileWhole,
 };
 
 void HeadlessReset()

@@ -247,7 +247,8 @@ QString FileFilter(const char *filterName, const char *pattern)
     return QString::fromUtf8(filterName ? filterName : "").trimmed() + " (" + patterns + ")";
 }
 
-// The chosen path in UTF-8 when it fits the caller's buffer; a longer one is refused, never cut.
+// The chosen path in UTF-8 when it fits the caller's buffer; a longer one is refused (-1), never
+// used cut: the caller gets its start only to name it.
 int ChooseFile(bool save, char *path, int size, const char *filterName, const char *pattern)
 {
     QFileDialog chooser(Frame(), QString(), InLastFolder(QString::fromUtf8(path ? path : "")), FileFilter(filterName, pattern));
@@ -261,8 +262,11 @@ int ChooseFile(bool save, char *path, int size, const char *filterName, const ch
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return 0;
     QByteArray chosen = chooser.selectedFiles().first().toUtf8();
     if (chosen.size() >= size) {
-        QApplication::beep();
-        return 0;
+        int n = size - 1;
+        while (n > 0 && (chosen[n] & 0xC0) == 0x80) n--;  // cut on a character's first byte
+        memcpy(path, chosen.constData(), n);
+        path[n] = 0;
+        return -1;
     }
     memcpy(path, chosen.constData(), chosen.size() + 1);
     RememberFolderOf(chooser.selectedFiles().first());

@@ -1,9 +1,13 @@
 // qt_platform.cpp — the table of the Qt platform's operations, the application object, the config folder.
 #include <QApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <stdlib.h>
 #include <string.h>
+
+#include "platform/file_access.h"
 
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_platform.h"
@@ -48,10 +52,32 @@ void QtCheckMenuEntry(int id, int on);
 
 namespace {
 
+// Without a home folder Qt falls back to one under "/", which is nobody's configuration folder; a
+// user has one only with HOME set or XDG_CONFIG_HOME naming one.
+int HasConfigFolder()
+{
+    const char *home = getenv("HOME"), *config = getenv("XDG_CONFIG_HOME");
+    return (home && home[0]) || (config && config[0] == '/');
+}
+
+// The bytes under `path`, whole or not at all: Qt writes them to a new temporary file beside it,
+// syncs it and renames it into place; an unfinished save is removed.
+int QtWriteWholeFile(const char *path, const unsigned char *bytes, int size)
+{
+    QSaveFile file(QString::fromUtf8(path));
+    if (!file.open(QIODevice::WriteOnly)) return 0;
+    if (file.write((const char *)bytes, size) != size) {
+        file.cancelWriting();
+        return 0;
+    }
+    return file.commit() ? 1 : 0;
+}
+
 // The full path of `name` in the user's configuration folder, made if missing; 0 when it cannot be
 // made or the path does not fit (a cut path would name another file).
 int QtConfigPath(char *path, int size, const char *name)
 {
+    if (!HasConfigFolder()) return 0;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) return 0;
     QByteArray full = (folder + "/" + QString::fromUtf8(name ? name : "")).toUtf8();
@@ -73,6 +99,7 @@ const Platform QtPlatform = {
     QtEnableControl, QtFocusControl, QtChooseOpenFile, QtChooseSaveFile,
     QtBuildMenu, QtEnableMenuEntry, QtCheckMenuEntry,
     QtConfigPath,
+    ReadRegularFile, QtWriteWholeFile,
 };
 
 void StartQt(int &argc, char **argv)

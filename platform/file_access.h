@@ -1,0 +1,6 @@
+// file_access.h — reading and replacing whole files with the C library, for both front ends.
+#pragma once
+
+// ReadWholeFile and WriteWholeFile of platform.h, done with the C library and fsync.
+int ReadRegularFile(const char *path, unsigned char *bytes, int size);
+int ReplaceFileWhole(const char *path, const unsigned char *bytes, int size);
