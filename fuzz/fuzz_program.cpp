@@ -7,6 +7,7 @@
 #include "shell/reset.h"
 #include "view/layout.h"
 
+#include <dirent.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -15,15 +16,18 @@
 
 static char Folder[64];
 
-// The files a run may leave in its folder (the scratch file, a save under the proposed name).
+// The folder is the run's own: whatever a run left in it (the scratch file, a save under the proposed
+// name, the preference file) goes with it.
 static void RemoveFolder()
 {
-    const char *names[] = {"fuzz.nub", "fuzz.nub.part", "SaveNubo.nub", "SaveNubo.nub.part"};
-    char path[128];
-    for (const char *name : names) {
-        snprintf(path, sizeof path, "%s/%s", Folder, name);
+    DIR *dir = opendir(Folder);
+    char path[384];
+    for (dirent *e = dir ? readdir(dir) : nullptr; e; e = readdir(dir)) {
+        if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0) continue;
+        snprintf(path, sizeof path, "%s/%s", Folder, e->d_name);
         remove(path);
     }
+    if (dir) closedir(dir);
     rmdir(Folder);
 }
 

@@ -27,10 +27,12 @@ enum {
     RECORD_BYTES = 4,
     MAX_RECORDS = 256,
     TURNS_BEFORE = 32,
-    // After the input runs out, a person still answers a wait by pressing and releasing now and then.
-    LAST_PRESSES = 40,
     PRESS_INTERVAL_MS = 2000,
     WAIT_LIMIT_MS = 30 * 60 * 1000,
+    // After the input runs out, a person still answers a wait by pressing and releasing now and then,
+    // for longer than any wait may last: a wait that a press ends always gets one, and one that never
+    // ends is found by the wait limit, not by the presses running out.
+    LAST_PRESSES = WAIT_LIMIT_MS / PRESS_INTERVAL_MS + 1,
 };
 
 static unsigned ScriptTime;
@@ -119,7 +121,8 @@ static int OpenPosition(const uint8_t *h)
     if (FatalExit || GameState < 0) return 0;
     strcpy(CurrentFileName, FuzzFilePath());
     SaveGame(SAVE_TO_CURRENT);
-    return LoadGame(LOAD_COMMAND_LINE) == 1;
+    if (LoadGame(LOAD_COMMAND_LINE) != 1) FuzzFinding("the game's own save is refused", 0);
+    return 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -143,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (FatalExit) FuzzFinding("the computer stopped on an unexpected error", FatalExit);
         int fault = FaultAfterMessage(msg, before);
         if (fault != INVARIANTS_HOLD) FuzzFinding("the game is broken after a message", fault);
+        if (SavedFileRefusal(msg, FuzzFilePath())[0]) FuzzFinding("the game's own save is refused", msg.param);
     }
     HeadlessSetFeeder(nullptr);
     return 0;

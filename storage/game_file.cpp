@@ -502,29 +502,29 @@ static void ExchangeTables(int back)
     }
 }
 
-// How many of each tile code the 80 cells from `first` hold.
-static void CountRackCodes(int first, int *count)
+// Adds how many of each tile code the `count` cells from `first` hold.
+static void CountCodes(int first, int count, int *codes)
 {
-    for (int code = 0; code <= JOKER; code++) count[code] = 0;
-    for (int cell = first; cell < first + RACK_CELLS; cell++)
-        if (IsTileCode(Board[cell])) count[Board[cell]]++;
+    for (int cell = first; cell < first + count; cell++)
+        if (IsTileCode(Board[cell])) codes[Board[cell]]++;
 }
 
-// In a game that goes on, every seat still holds a tile (one without would have won), and the seat
-// on turn shows only tiles of the rack it began its turn with, but for the one tile a turn may end
-// by drawing: a turn lays tiles out of its rack onto the table and may take back only those.
+// In a game that goes on, every seat still holds a tile (one without would have won), and every tile
+// the seat on turn began its turn with is still in its rack or on the table: a turn only lays tiles
+// out of the rack, takes back tiles from the table or draws.
 static int RacksFitTheTurn()
 {
     if (GameState < 0) return 1;
     for (int seat = 0; seat <= LastPlayer; seat++)
         if (CountRackTiles(RackBase(seat)) == 0) return Refuse("seat %d holds no tile in a game that goes on", seat);
-    int shown[JOKER + 1], stored[JOKER + 1];
-    CountRackCodes(SHOWN_RACK, shown);
-    CountRackCodes(RackBase(CurrentSeat()), stored);
-    int gained = 0;
+    int held[JOKER + 1] = {}, began[JOKER + 1] = {};
+    CountCodes(1, TABLE_CELLS, held);
+    CountCodes(SHOWN_RACK, RACK_CELLS, held);
+    CountCodes(RackBase(CurrentSeat()), RACK_CELLS, began);
     for (int code = 1; code <= JOKER; code++)
-        if (shown[code] > stored[code]) gained += shown[code] - stored[code];
-    if (gained > 1) return Refuse("the shown rack holds %d tiles that seat %d did not have", gained, CurrentSeat());
+        if (began[code] > held[code])
+            return Refuse("seat %d began its turn with tile %d, which is neither on the table nor in its rack",
+                          CurrentSeat(), code);
     return 1;
 }
 

@@ -17,6 +17,9 @@
 #include <stdio.h>
 #include <string.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -292,69 +295,158 @@ TEST_F(GameFile, OlderLayoutWithoutNamesTakesTheResultsFromTheLegacyWords)
     EXPECT_EQ(PenaltyPoints[3], 0);
 }
 
-// A change to a saved file that makes it describe no possible game.
-struct Corruption { const char *what; int offset; int value; int length; };
+// A change to a saved file that makes it describe no game play can reach: words written (offset 0
+// ends the list) or a new length, and what the check says is wrong.
+struct Edit { int offset, value; };
+struct Corruption { const char *what; Edit edits[4]; int length; const char *reason; };
 
 static const int CELL_B1 = 2 * 24 + 3;  // where PlayedGame lays b1
+static const int SEAT1_RACK = 868 + 4 * (SHOWN_RACK + RACK_CELLS);  // seat 1's stored rack: g2 g3 r13 J
+static const int SEAT0_RACK = 868 + 4 * (SHOWN_RACK + 4 * RACK_CELLS);  // a copy of the shown rack
+static const char NOT_WHOLE[] = "not a whole game: the tiles are not the game's set";
 static const Corruption CORRUPTIONS[] = {
-    {"opening flag 2", 8, 2, 0},
-    {"pool count above the set", 16, 107, 0},
-    {"negative pool count", 16, -1, 0},
-    {"state of a preference file", 20, GAME_PREFERENCES, 0},
-    {"state below every game state", 20, -9, 0},
-    {"level 12", 40, 12, 0},
-    {"speed 14", 44, 14, 0},
-    {"rules 0", 48, 0, 0},
-    {"four seats past the last", 52, 4, 0},
-    {"landscape 7", 64, 7, 0},
-    {"time limit 0", 92, 0, 0},
-    {"mark 2", 96 + 4 * CELL_B1, 2, 0},
-    {"mark on an empty cell", 96 + 4 * 100, 1, 0},
-    {"tile on a separator", 868 + 4 * 24, 5, 0},
-    {"empty rack value on the table", 868 + 4 * 100, EMPTY_RACK, 0},
-    {"empty table value in a rack", 868 + 4 * 300, EMPTY_TABLE, 0},
-    {"code 14 is no tile", 868 + 4 * CELL_B1, 14, 0},
-    {"value above every cell value", 868 + 4 * 200, 99, 0},
-    {"third copy of a tile", 868 + 4 * 110, 1, 0},
-    {"third joker", 868 + 4 * 400, JOKER, 0},
-    {"pool slot without a tile", 3240 + 4 * 1, 0, 0},
-    {"snapshot cell holding 80", 3668 + 4 * 10, 80, 0},
-    {"negative games won", 5824, -1, 0},
-    {"file of 100 bytes", 0, 0, 100},
-    {"file ending in the results", 0, 0, 5830},
+    {"opening flag 2", {{8, 2}}, 0, "opening flag of seat 2 is 2"},
+    {"pool count above the set", {{16, 107}}, 0, "pool count 107 out of 0..106"},
+    {"negative pool count", {{16, -1}}, 0, "pool count -1 out of"},
+    {"a tile missing: the pool count one short", {{16, 4}}, 0, NOT_WHOLE},
+    {"state of a preference file", {{20, GAME_PREFERENCES}}, 0, "a preference file, not a game"},
+    {"state below every game state", {{20, -9}}, 0, "state -9 out of"},
+    {"a turn counter past its bound", {{20, COUNTER_LIMIT + 1}}, 0, "state 1000000 out of"},
+    {"a legacy result past its bound", {{24, COUNTER_LIMIT + 1}}, 0, "legacy result word 0 is 1000000"},
+    {"level 12", {{40, 12}}, 0, "setting Level is 12"},
+    {"speed 14", {{44, 14}}, 0, "setting Speed is 14"},
+    {"rules 0", {{48, 0}}, 0, "setting Rules is 0"},
+    {"four seats past the last", {{52, 4}}, 0, "setting LastPlayerSetting is 4"},
+    {"landscape 7", {{64, 7}}, 0, "setting Landscape is 7"},
+    {"time limit 0", {{92, 0}}, 0, "setting ExpertTimeLimit is 0"},
+    {"mark 2", {{96 + 4 * CELL_B1, 2}}, 0, "mark of cell 51 is 2"},
+    {"mark on an empty cell", {{96 + 4 * 100, 1}}, 0, "cell 100 has mark 1 but no tile"},
+    {"the guard cell as a highlighted empty cell", {{868, -EMPTY_TABLE}}, 0, "board cell 0 holds -72"},
+    {"tile on a separator", {{868 + 4 * 24, 5}}, 0, "board cell 24 holds 5"},
+    {"empty rack value on the table", {{868 + 4 * 100, EMPTY_RACK}}, 0, "board cell 100 holds 73"},
+    {"empty table value in a rack", {{868 + 4 * 300, EMPTY_TABLE}}, 0, "board cell 300 holds 72"},
+    {"code 14 is no tile", {{868 + 4 * CELL_B1, 14}}, 0, "board cell 51 holds 14"},
+    {"value above every cell value", {{868 + 4 * 200, 99}}, 0, "board cell 200 holds 99"},
+    {"third copy of a tile", {{868 + 4 * 110, 1}}, 0, NOT_WHOLE},
+    {"third joker", {{868 + 4 * 230, JOKER}}, 0, NOT_WHOLE},
+    {"a tile of another seat lost", {{SEAT1_RACK, EMPTY_RACK}}, 0, NOT_WHOLE},
+    {"the rack the turn began with holds a tile from another seat",
+     {{SEAT0_RACK + 4 * 10, 16}}, 0,
+     "seat 0 began its turn with tile 16, which is neither on the table nor in its rack"},
+    {"pool slot without a tile", {{3240 + 4 * 1, 0}}, 0, "pool slot 1 holds 0"},
+    {"snapshot cell holding 80", {{3668 + 4 * 10, 80}}, 0, "snapshot cell 10 holds 80"},
+    {"negative games won", {{5824, -1}}, 0, "games won of seat 1 is -1"},
+    {"games won past their bound", {{5828, COUNTER_LIMIT + 1}}, 0, "games won of seat 2 is 1000000"},
+    {"penalty points past their bound", {{5848, COUNTER_LIMIT + 1}}, 0, "penalty points of seat 3 are 1000000"},
+    {"file of 100 bytes", {}, 100, "file of 100 bytes"},
+    {"file one byte longer than the older layout", {}, 5721, "file of 5721 bytes"},
+    {"file ending in the names", {}, 5819, "file of 5819 bytes"},
+    {"file ending in the results", {}, 5830, "file of 5830 bytes"},
+    {"file one byte longer than a game", {}, 5853, "longer than a saved game"},
 };
+
+// Opening a damaged file changes nothing of the game in progress and says the file is damaged.
+static void ExpectOpenRefusedAndGameKept(const std::string &path, const char *what)
+{
+    SeedRandom(5);
+    DealNewGame();
+    GameState = GAME_STARTED;
+    UnsavedChanges = 1;
+    Tables before = Capture();
+    int boxes = Recorded.boxes;
+    HeadlessAnswerFile(path.c_str());
+    DoCommand(CMD_OPEN);
+    ExpectSameTables(before, Capture());
+    EXPECT_EQ(GameState, GAME_STARTED) << what;
+    EXPECT_EQ(UnsavedChanges, 1) << what;
+    EXPECT_EQ(Recorded.boxes, boxes + 1) << what;
+    EXPECT_EQ(std::string(Recorded.lastBoxText), "Filen " + path + " är skadad eller inte ett sparat Nubo-spel.")
+        << what;
+    EXPECT_EQ(Recorded.lastBoxStyle & 0xF0, BOX_ICON_EXCLAMATION) << what;
+    EXPECT_EQ(CurrentFileName[0], 0) << "a later save must not overwrite the refused file";
+}
 
 TEST_F(GameFile, RefusesAFileThatDescribesNoPossibleGameAndKeepsTheGame)
 {
     PlayedGame();
-    LayRow(4, 1, "b1", 0);  // the second b1: a third one in the file is one too many
     SaveAs(Path("good.nub"));
     std::vector<unsigned char> good = FileBytes(Path("good.nub"));
+    char report[200];
+    ASSERT_EQ(CheckGameFile(Path("good.nub").c_str(), report, sizeof report), FILE_ACCEPTED) << report;
     for (const Corruption &c : CORRUPTIONS) {
         std::vector<unsigned char> bytes = good;
-        if (c.length)
-            bytes.resize(c.length);
-        else
-            PutWordAt(bytes, c.offset, c.value);
+        if (c.length) bytes.resize(c.length);
+        for (const Edit &e : c.edits)
+            if (e.offset) PutWordAt(bytes, e.offset, e.value);
         WriteBytes(Path("bad.nub"), bytes);
-        char report[200];
         EXPECT_EQ(CheckGameFile(Path("bad.nub").c_str(), report, sizeof report), FILE_REFUSED) << c.what;
-
-        SeedRandom(5);
-        DealNewGame();
-        GameState = GAME_STARTED;
-        UnsavedChanges = 1;
-        Tables before = Capture();
-        int boxes = Recorded.boxes;
-        HeadlessAnswerFile(Path("bad.nub").c_str());
-        DoCommand(CMD_OPEN);
-        ExpectSameTables(before, Capture());
-        EXPECT_EQ(GameState, GAME_STARTED) << c.what;
-        EXPECT_EQ(UnsavedChanges, 1) << c.what;
-        EXPECT_EQ(Recorded.boxes, boxes + 1) << c.what;
-        EXPECT_NE(strstr(Recorded.lastBoxText, "bad.nub"), nullptr) << Recorded.lastBoxText;
-        EXPECT_EQ(CurrentFileName[0], 0) << "a later save must not overwrite the refused file";
+        EXPECT_NE(strstr(report, c.reason), nullptr) << c.what << ": " << report;
+        ExpectOpenRefusedAndGameKept(Path("bad.nub"), c.what);
     }
+}
+
+// A game that went on after someone had laid the last tile: the seat without tiles would have won.
+TEST_F(GameFile, AFinishedGameMadeRunningAgainIsRefused)
+{
+    PlayedGame();
+    for (int k = 0; k < 4; k++) Board[3 * TABLE_COLUMNS + 1 + k] = Board[RackBase(1) + k];
+    for (int k = 0; k < 4; k++) Board[RackBase(1) + k] = EMPTY_RACK;
+    GameState = GAME_COMPUTER_WON;
+    SaveAs(Path("won.nub"));
+    char report[200];
+    ASSERT_EQ(CheckGameFile(Path("won.nub").c_str(), report, sizeof report), FILE_ACCEPTED) << report;
+    std::vector<unsigned char> bytes = FileBytes(Path("won.nub"));
+    PutWordAt(bytes, 20, 5);
+    WriteBytes(Path("again.nub"), bytes);
+    EXPECT_EQ(CheckGameFile(Path("again.nub").c_str(), report, sizeof report), FILE_REFUSED);
+    EXPECT_STREQ(report, "seat 1 holds no tile in a game that goes on");
+    ExpectOpenRefusedAndGameKept(Path("again.nub"), "running again");
+}
+
+// Fails the test (by its signal) instead of hanging it, should the call it guards never return.
+struct ReturnsGuard {
+    ReturnsGuard() { alarm(5); }
+    ~ReturnsGuard() { alarm(0); }
+};
+
+// Names that lead to no regular file, or to one no game could fill: refused at once, never waited on.
+TEST_F(GameFile, SpecialFilesAreRefusedAtOnce)
+{
+    std::string fifo = Path("fifo.nub"), folder = Path("folder.nub"), loop = Path("loop.nub"),
+                socketPath = Path("socket.nub"), huge = Path("huge.nub");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    fs::create_symlink(loop, loop);
+    int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(bind(s, (sockaddr *)&address, sizeof address), 0);
+    { std::ofstream(huge, std::ios::binary); }
+    fs::resize_file(huge, 6ull << 30);  // sparse: nothing is written
+    const char *const refused[][2] = {
+        {fifo.c_str(), "not a regular file"},   {folder.c_str(), "not a regular file"},
+        {loop.c_str(), "not a regular file"},   {socketPath.c_str(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},    {huge.c_str(), "longer than a saved game"},
+    };
+    for (const auto &r : refused) {
+        ReturnsGuard guard;
+        char report[200];
+        EXPECT_EQ(CheckGameFile(r[0], report, sizeof report), FILE_REFUSED) << r[0];
+        EXPECT_NE(strstr(report, r[1]), nullptr) << r[0] << ": " << report;
+        ExpectOpenRefusedAndGameKept(r[0], r[0]);
+    }
+    close(s);
+}
+
+TEST_F(GameFile, APreferenceFileThatIsNoFileIsReportedNotWaitedOn)
+{
+    ASSERT_EQ(mkfifo(Path("NuboPref.bin").c_str(), 0600), 0);
+    ReturnsGuard guard;
+    EXPECT_EQ(LoadGame(LOAD_PREFERENCES), 1);
+    EXPECT_EQ(Recorded.boxes, 1);
+    EXPECT_NE(strstr(Recorded.lastBoxText, "NuboPref.bin är skadad"), nullptr) << Recorded.lastBoxText;
+    EXPECT_EQ(Settings.Level, LEVEL_NORMAL);
 }
 
 TEST_F(GameFile, HighlightedCellsInAFileAreReadAsTheirTiles)

@@ -85,6 +85,9 @@ TEST(Invariants, EachKindOfDamageIsNamed)
         {"rules 5", [] { Settings.Rules = 5; }, INVARIANT_BAD_SETTINGS},
         {"a sound switch of 2", [] { Settings.SoundWin = 2; }, INVARIANT_BAD_SETTINGS},
         {"the wrap flag not following the rules", [] { WrapAllowed = 1; }, INVARIANT_BAD_SETTINGS},
+        {"a turn counter past its bound", [] { TurnCounter = COUNTER_LIMIT + 1; }, INVARIANT_BAD_COUNTERS},
+        {"games won past their bound", [] { GamesWon[3] = COUNTER_LIMIT + 1; }, INVARIANT_BAD_COUNTERS},
+        {"negative penalty points", [] { PenaltyPoints[1] = -1; }, INVARIANT_BAD_COUNTERS},
     };
     for (const Damage &c : cases) {
         DealSoundGame();

@@ -5,6 +5,9 @@
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "platform/platform.h"
+#include "storage/game_file.h"
+
+#include <sys/stat.h>
 
 BeforeMessage NoteBeforeMessage() { return BeforeMessage{TurnCounter, GameState}; }
 
@@ -16,4 +19,13 @@ int FaultAfterMessage(const Message &msg, const BeforeMessage &before)
     if (fault == INVARIANTS_HOLD && TurnCounter != before.turn && before.state >= 0 && !openedFile)
         fault = CheckInvariants();
     return fault;
+}
+
+const char *SavedFileRefusal(const Message &msg, const char *path)
+{
+    static char report[200];
+    struct stat st;
+    int saved = msg.kind == MSG_COMMAND && (msg.param == CMD_SAVE || msg.param == CMD_SAVE_AS);
+    if (!saved || stat(path, &st) != 0 || CheckGameFile(path, report, sizeof report) == FILE_ACCEPTED) return "";
+    return report;
 }

@@ -15,3 +15,6 @@ BeforeMessage NoteBeforeMessage();
 // hands on a valid table. A file opened may hold a turn in progress, and once a game is over the
 // racks only follow the hourglass, not the seat on turn.
 int FaultAfterMessage(const Message &msg, const BeforeMessage &before);
+// After a Save or Save-as command, the file under `path` (when there is one) is a game the program
+// opens again: "" then, else why it is refused.
+const char *SavedFileRefusal(const Message &msg, const char *path);

@@ -16,9 +16,12 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -26,6 +29,7 @@ namespace {
 
 enum {
     MONKEY_EVENTS = 100000,
+    SEED_EVENTS = 20000,  // a session of each of several seeds
     // No wait of the game's own lasts this long in virtual time while input keeps coming.
     WAIT_LIMIT_MS = 30 * 60 * 1000,
     // Messages one event may cause (paints, ticks, the computer's turns) before it is taken as a loop.
@@ -182,9 +186,11 @@ void FeedOneEvent()
     }
 }
 
-// The program as a player starts it: window, start-up with its title animation and first deal.
+// The program as a player starts it, from the tables' program-start values: window, start-up with
+// its title animation and first deal.
 void StartProgram(int players)
 {
+    ResetGameTables();
     HeadlessReset();
     HeadlessSetFeeder(FeedOneEvent);
     HeadlessSetWaitLimit(WAIT_LIMIT_MS);
@@ -214,6 +220,8 @@ void StartProgram(int players)
 std::string FaultAfter(const Message &msg, const BeforeMessage &before)
 {
     int fault = FaultAfterMessage(msg, before);
+    std::string refusal = SavedFileRefusal(msg, M.savePath.c_str());
+    if (!refusal.empty()) return "the game's own save is refused after event " + std::to_string(M.events) + ": " + refusal;
     if (fault == INVARIANTS_HOLD && !HeadlessStuck) return "";
     char text[200];
     snprintf(text, sizeof text, "fault %d, stuck %d after event %d, message %d (%d, %d, %d) (turn %d, state %d, demo %d): ",
@@ -229,7 +237,8 @@ std::string RunMonkey(unsigned seed, int events)
     M.random.seed(seed);
     // Saving under the proposed name writes into the current folder: the monkey plays in a folder of
     // its own, and the file dialogs sometimes name a file there.
-    fs::path home = fs::current_path(), dir = fs::path(testing::TempDir()) / ("nubo_monkey_" + std::to_string(seed));
+    fs::path home = fs::current_path(),
+             dir = fs::path(testing::TempDir()) / ("nubo_monkey_" + std::to_string(getpid()) + "_" + std::to_string(seed));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::current_path(dir);
@@ -291,4 +300,33 @@ TEST(Monkey, ASeedReplaysTheSameSession)
     EXPECT_EQ(memcmp(board, Board, sizeof board), 0);
     EXPECT_EQ(HeadlessNow(), now);
     EXPECT_EQ(TurnCounter, turn);
+}
+
+// The seeds of the several-seeds run: a few fixed ones, or NUBO_MONKEY_SEEDS="FIRST COUNT" for a long
+// run over COUNT seeds from FIRST, each a full session.
+std::vector<unsigned> MonkeySeeds(int *events)
+{
+    const char *range = getenv("NUBO_MONKEY_SEEDS");
+    unsigned first = 0, count = 0;
+    if (range && sscanf(range, "%u %u", &first, &count) == 2 && count > 0) {
+        *events = MONKEY_EVENTS;
+        std::vector<unsigned> seeds;
+        for (unsigned i = 0; i < count; i++) seeds.push_back(first + i);
+        return seeds;
+    }
+    *events = SEED_EVENTS;
+    return {1, 7, 42, 2026, 31337};
+}
+
+// Other seeds take other ways through the game: each session on its own program, each from the
+// tables' program-start values, must keep the game whole and every file it saves one it opens again.
+TEST(Monkey, SeveralSeedsKeepTheGameWholeAndAnswering)
+{
+    int events = 0;
+    for (unsigned seed : MonkeySeeds(&events)) {
+        std::string fault = RunMonkey(seed, events);
+        EXPECT_EQ(fault, "") << "seed " << seed;
+        EXPECT_EQ(M.fatalExits, 0) << "seed " << seed << ": " << M.firstFatal;
+        EXPECT_GT(M.presses, 0) << "seed " << seed;
+    }
 }

@@ -302,3 +302,58 @@ TEST_F(TurnCycleTest, SeededGamesKeepEveryTileAccountedFor)
         }
     }
 }
+
+// Near and past the counter's bound the turn still goes round the seats in order and never passes it.
+TEST(TurnNumber, TheSeatOnTurnFollowsInOrderUpToTheBoundAndBeyond)
+{
+    for (int players = 2; players <= NUM_SEATS; players++)
+        for (int turn : {0, 1, 7, COUNTER_LIMIT - 5, COUNTER_LIMIT - 1, (int)COUNTER_LIMIT}) {
+            LastPlayer = players - 1;
+            int next = NextTurnNumber(turn);
+            EXPECT_LE(next, COUNTER_LIMIT) << turn;
+            EXPECT_GE(next, 1) << turn;
+            EXPECT_EQ(next % players, (turn + 1) % players) << players << " players, turn " << turn;
+        }
+}
+
+TEST(TurnNumber, ResultsStopAtTheBound)
+{
+    const int cases[][3] = {{0, 1, 1}, {12, 35, 47}, {COUNTER_LIMIT - 1, 1, COUNTER_LIMIT},
+                            {COUNTER_LIMIT - 10, 35, COUNTER_LIMIT}, {COUNTER_LIMIT, 1, COUNTER_LIMIT}};
+    for (const auto &c : cases) EXPECT_EQ(AddBounded(c[0], c[1]), c[2]) << c[0] << " + " << c[1];
+}
+
+// A turn counter at its bound: the person draws, the computer plays, the person is on turn again.
+TEST_F(TurnCycleTest, ATurnCounterAtItsBoundIsPlayedOn)
+{
+    LayPool("g7 o2 r9");
+    BeginTurn("b5 b9");
+    LayStoredRack(1, "r1 r4 o8");
+    TurnCounter = COUNTER_LIMIT - 1;  // seat 0 on turn: the bound falls on the computer's turn
+    GameState = GAME_STARTED;
+    int before = CountAllTiles();
+    TurnCycle();
+    EXPECT_EQ(CurrentSeat(), 0);
+    EXPECT_LE(TurnCounter, COUNTER_LIMIT);
+    EXPECT_EQ(CountRackTiles(SHOWN_RACK), 3);
+    EXPECT_EQ(CountRackTiles(RackBase(1)), 4);
+    EXPECT_EQ(CountAllTiles(), before);
+    EXPECT_EQ(GameState, GAME_STARTED);
+}
+
+// Results at their bound stay there when a game is won: a counter never wraps to a negative number.
+TEST_F(TurnCycleTest, ResultsAtTheirBoundStayThereWhenAGameEnds)
+{
+    BeginTurn("b1 b2 b3");
+    LayRow(0, 1, "b1 b2 b3", 1);
+    LayRack("");
+    LayStoredRack(1, "J r5");
+    GamesWon[0] = COUNTER_LIMIT;
+    PenaltyPoints[1] = COUNTER_LIMIT - 10;
+    GameState = GAME_STARTED;
+    TurnCycle();
+    EXPECT_EQ(GameState, GAME_HUMAN_WON);
+    EXPECT_EQ(GamesWon[0], COUNTER_LIMIT);
+    EXPECT_EQ(PenaltyPoints[1], COUNTER_LIMIT);
+    EXPECT_NE(CheckGameWhole(), INVARIANT_BAD_COUNTERS);
+}

@@ -35,6 +35,7 @@ int dialogOpen, dialogResult;
 int screenWidth = 1280, doubleClickTime = 500;
 int pointerX, pointerY;
 std::string configDir;
+bool noConfigDir;
 void (*feeder)();
 unsigned waitLimit;
 
@@ -339,6 +340,7 @@ void CheckMenuEntry(int id, int on)
 
 int ConfigPath(char *path, int size, const char *name)
 {
+    if (noConfigDir) return 0;
     if (configDir.empty()) configDir = std::filesystem::temp_directory_path().string();
     int n = snprintf(path, size, "%s/%s", configDir.c_str(), name);
     return n > 0 && n < size;
@@ -362,6 +364,7 @@ const Platform HeadlessPlatform = {
 void HeadlessReset()
 {
     now = 0;
+    noConfigDir = false;
     timers.clear();
     queue.clear();
     script.clear();
@@ -412,7 +415,13 @@ int HeadlessQueued() { return (int)queue.size(); }
 void HeadlessClearQueue() { queue.clear(); }
 void HeadlessSetScreenWidth(int width) { screenWidth = width; }
 void HeadlessSetDoubleClickTime(int ms) { doubleClickTime = ms; }
-void HeadlessSetConfigDir(const char *dir) { configDir = dir ? dir : ""; }
+void HeadlessSetConfigDir(const char *dir)
+{
+    configDir = dir ? dir : "";
+    noConfigDir = false;
+}
+
+void HeadlessHaveNoConfigDir() { noConfigDir = true; }
 void HeadlessSetFeeder(void (*feed)()) { feeder = feed; }
 void HeadlessSetWaitLimit(unsigned ms) { waitLimit = ms; }
 void HeadlessAnswerBox(int answer) { boxAnswers.push_back(answer); }

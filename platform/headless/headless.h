@@ -25,6 +25,7 @@ void HeadlessClearQueue();
 void HeadlessSetScreenWidth(int width);
 void HeadlessSetDoubleClickTime(int ms);
 void HeadlessSetConfigDir(const char *dir);
+void HeadlessHaveNoConfigDir();  // as without a home folder: ConfigPath fails until the next reset or folder
 extern int HeadlessStuck;
 
 // A live source of input, like a person at the machine: when a wait finds nothing it can take and

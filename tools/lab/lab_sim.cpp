@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "shell/reset.h"
 #include "storage/fatal_stop.h"
+#include "storage/game_file.h"
 #include "tools/lab/lab.h"
 #include "turns/commands.h"
 #include "turns/game_phase.h"
@@ -17,8 +18,10 @@
 #include "view/menu_marks.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <unistd.h>
 
 enum {
     MAX_SIM_GAMES = 1000000,
@@ -62,7 +65,7 @@ static int ReadSimOptions(int argc, char **argv, SimOptions *options)
 }
 
 struct SimResult {
-    int turns, tilesLost, stuck;
+    int turns, tilesLost, stuck, saveRefused;
 };
 
 // A fresh program as start-up leaves it, with the game's settings, then the deal.
@@ -112,6 +115,32 @@ static SimResult PlaySimGame()
     return result;
 }
 
+// Where each game's last position is saved: a file of this process's own.
+static const char *ScratchSavePath()
+{
+    static char path[FILE_NAME_SIZE];
+    if (!path[0]) {
+        const char *folder = getenv("TMPDIR");
+        snprintf(path, sizeof path, "%s/nubo-lab-sim-%d.nub", folder && folder[0] ? folder : "/tmp", (int)getpid());
+    }
+    return path;
+}
+
+// A played game always makes a file the game opens again: the game's last position is saved as the
+// Save command saves it and read back as Open reads it. 1 when the file was refused or not written.
+static int LastSaveRefused()
+{
+    char report[200];
+    if (!SaveLabGame(ScratchSavePath())) {
+        snprintf(report, sizeof report, "cannot write %s", ScratchSavePath());
+    } else if (CheckGameFile(ScratchSavePath(), report, sizeof report) == FILE_ACCEPTED) {
+        return 0;
+    }
+    fflush(stdout);
+    fprintf(stderr, "nubo-lab sim: the game's last save is refused: %s\n", report);
+    return 1;
+}
+
 static int SeatTiles(int seat)
 {
     if (seat > LastPlayer) return 0;
@@ -128,6 +157,10 @@ static int DescribeResult(const SimResult &result, char *text, int size)
     }
     if (result.stuck) {
         snprintf(text, size, "error stuck");
+        return SIM_ERROR;
+    }
+    if (result.saveRefused) {
+        snprintf(text, size, "error save refused");
         return SIM_ERROR;
     }
     if (GameState == GAME_HUMAN_WON || GameState == GAME_COMPUTER_WON) {
@@ -148,12 +181,14 @@ int LabSim(int argc, char **argv)
         unsigned seed = (unsigned)(options.seed + i);
         DealSimGame(options, seed);
         SimResult result = PlaySimGame();
+        result.saveRefused = LastSaveRefused();
         char word[32];
         totals[DescribeResult(result, word, sizeof word)]++;
         lost += result.tilesLost;
         printf("game %lld seed %u result %s turns %d pool %d racks %d %d %d %d\n", i, seed, word, result.turns,
                PoolCount, SeatTiles(0), SeatTiles(1), SeatTiles(2), SeatTiles(3));
     }
+    remove(ScratchSavePath());
     long long cpuMs = (long long)(clock() - started) * 1000 / CLOCKS_PER_SEC;
     printf("total games %lld won %lld drawn %lld errors %lld lost_tiles %lld cpu_ms %lld\n", options.games,
            totals[SIM_WON], totals[SIM_DRAWN], totals[SIM_ERROR], lost, cpuMs);
