@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -113,6 +114,33 @@ TEST_F(MainWindowTest, ACommandLineGameThatCannotBeReadIsNamedAndANewGameDealtWi
     EXPECT_EQ(std::string(Recorded.lastBoxText), "Denna fil " + path + " existerar inte.");
     EXPECT_EQ(CurrentFileName[0], 0);
     EXPECT_EQ(CountRackTiles(SHOWN_RACK), TILES_DEALT);
+}
+
+// A file that is there but no saved game is told apart from one that is not there; a command line
+// too long to hold is told about too, never passed over. Each time a new game is dealt.
+TEST_F(MainWindowTest, ADamagedOrUnholdableCommandLineGameGetsItsOwnMessage)
+{
+    std::string damaged = (dir / "trasig.nub").string();
+    { std::ofstream(damaged, std::ios::binary) << std::string(100, 'x'); }
+    std::string tooLong = (dir / "").string() + std::string(4000, 'y') + ".nub";
+    struct Case { std::string argument, text; int icon; };
+    const Case cases[] = {
+        {(dir / "saknas.nub").string(), "Denna fil " + (dir / "saknas.nub").string() + " existerar inte.",
+         BOX_ICON_QUESTION},
+        {damaged, "Filen " + damaged + " är skadad eller inte ett sparat Nubo-spel.", BOX_ICON_EXCLAMATION},
+        {tooLong, "Filen " + tooLong.substr(0, 40), BOX_ICON_EXCLAMATION},
+    };
+    for (const Case &c : cases) {
+        NewFixture();
+        OpenOnScreen(1280);
+        EXPECT_LT(StartWith(c.argument.c_str()), FULL_TITLE_MS);
+        EXPECT_EQ(Recorded.boxes, 1);
+        EXPECT_EQ(std::string(Recorded.lastBoxText).rfind(c.text, 0), 0u) << Recorded.lastBoxText;
+        EXPECT_EQ(Recorded.lastBoxStyle & 0xF0, c.icon) << c.argument.substr(0, 60);
+        EXPECT_EQ(CurrentFileName[0], 0);
+        EXPECT_EQ(CountRackTiles(SHOWN_RACK), TILES_DEALT);
+        EXPECT_EQ(GameState, GAME_DEALT);
+    }
 }
 
 TEST_F(MainWindowTest, OnlyALongEnoughNubOrNUBNameCountsAsAGameFile)

@@ -198,3 +198,34 @@ TEST_F(SaveFaults, AReadOnlyFolderReportsAndKeepsTheOldFile)
     EXPECT_TRUE(OnlyTheGameFileLeft());
     ExpectALaterSaveToWork();
 }
+
+// A link planted under the name a temporary file would once have had is not followed: the save
+// writes a file of its own beside the game and leaves nothing but the game's file behind.
+TEST_F(SaveFaults, ALinkPlantedBesideTheGameIsNeverFollowed)
+{
+    fs::path victim = dir / "victim", planted = dir / "game.nub.part";
+    fs::create_symlink(victim, planted);
+    SaveGame(SAVE_TO_CURRENT);
+    EXPECT_EQ(UnsavedChanges, 0);
+    EXPECT_FALSE(fs::exists(victim));
+    EXPECT_TRUE(fs::is_symlink(planted));
+    fs::remove(planted);
+    EXPECT_TRUE(OnlyTheGameFileLeft());
+    EXPECT_NE(Bytes(game), old);
+}
+
+// Without a configuration folder (no home folder) the preferences are not written anywhere else,
+// where start-up would never find them again: the player is told they were not saved.
+TEST_F(SaveFaults, WithoutAConfigFolderThePreferencesAreWrittenNowhere)
+{
+    fs::path home = fs::current_path();
+    fs::current_path(dir);
+    HeadlessHaveNoConfigDir();
+    int boxes = Recorded.boxes;
+    SaveGame(SAVE_PREFERENCES);
+    fs::current_path(home);
+    EXPECT_EQ(Recorded.boxes, boxes + 1);
+    EXPECT_NE(strstr(Recorded.lastBoxText, NOT_SAVED), nullptr) << Recorded.lastBoxText;
+    EXPECT_NE(strstr(Recorded.lastBoxText, "NuboPref.bin"), nullptr) << Recorded.lastBoxText;
+    EXPECT_TRUE(OnlyTheGameFileLeft());
+}
