@@ -666,4 +666,6 @@ void ResetGameFile()
     Image = GameImage{};
     memset(FileBytes, 0, sizeof FileBytes);
     memset(RefusalReason, 0, sizeof RefusalReason);
+    Aside = TablesAside{};
+    OpenFailure = 0;
 }

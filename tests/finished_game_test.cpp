@@ -5,7 +5,7 @@
 
 #include "model/game_state.h"
 #include "model/invariants.h"
-#include "turns/table_tools.h"
+#include "view/selection.h"
 #include "view/layout.h"
 
 #include <gtest/gtest.h>

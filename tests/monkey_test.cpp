@@ -9,6 +9,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
+#include "shell/reset.h"
 #include "storage/fatal_stop.h"
 #include "view/layout.h"
 

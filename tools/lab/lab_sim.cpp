@@ -130,7 +130,7 @@ static const char *ScratchSavePath()
 // Save command saves it and read back as Open reads it. 1 when the file was refused or not written.
 static int LastSaveRefused()
 {
-    char report[200];
+    char report[FILE_NAME_SIZE + 40];
     if (!SaveLabGame(ScratchSavePath())) {
         snprintf(report, sizeof report, "cannot write %s", ScratchSavePath());
     } else if (CheckGameFile(ScratchSavePath(), report, sizeof report) == FILE_ACCEPTED) {
