@@ -40,13 +40,14 @@ TEST(QtFiles, WithoutAHomeFolderThereIsNoConfigFolder)
     EXPECT_EQ(Sys->ConfigPath(path, sizeof path, "NuboPref.bin"), 0);
 }
 
-TEST(QtFiles, AConfigFolderNamedByTheUserIsUsed)
+TEST(QtFiles, WithAHomeFolderTheConfigFolderIsInIt)
 {
     QTemporaryDir folder;
-    EnvironmentFor home("HOME", nullptr), config("XDG_CONFIG_HOME", folder.path().toUtf8().constData());
+    EnvironmentFor home("HOME", folder.path().toUtf8().constData()), config("XDG_CONFIG_HOME", nullptr);
     char path[256];
     ASSERT_EQ(Sys->ConfigPath(path, sizeof path, "NuboPref.bin"), 1);
-    EXPECT_EQ(std::string(path).rfind(folder.path().toStdString(), 0), 0u) << path;
+    EXPECT_EQ(std::string(path).rfind(folder.path().toStdString() + "/", 0), 0u) << path;
+    EXPECT_EQ(std::string(path).substr(std::string(path).size() - 13), "/NuboPref.bin") << path;
 }
 
 // A file replaced whole leaves nothing else in its folder and reads back as written.
