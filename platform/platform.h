@@ -153,6 +153,9 @@ struct Platform {
     void (*Invalidate)(const Rect *area);  // a MSG_PAINT follows
     void (*PointerPosition)(int *x, int *y);  // client coordinates, read now
     int (*DoubleClickTime)();                 // milliseconds
+    // The window's title: the program's name, then the name of the game file the window holds (its
+    // full path given; "" for none), marked the desktop's usual way while that game has unsaved changes.
+    void (*SetWindowTitle)(const char *gameFile, int unsaved);
 
     // Drawing into the window (or, during DIALOG_PAINT, into the dialog). Changes reach the screen at
     // once. DrawPicture copies the area of picture resource `picture` (sprite sheets 100..105,

@@ -356,7 +356,10 @@ void SaveGame(int mode)
     if (mode == SAVE_PREFERENCES) return;
     EnableCommand(0, CMD_SAVE, 0);
     UnsavedChanges = 0;
+    ShowFileInTitle();
 }
+
+void ShowFileInTitle() { Sys->SetWindowTitle(CurrentFileName, UnsavedChanges); }
 
 // ---- Loading -----------------------------------------------------------------------------------------
 
@@ -464,6 +467,7 @@ static void ApplyGame()
     for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 0);
     EnableCommand(0, CMD_SAVE, 0);
     UnsavedChanges = 0;
+    ShowFileInTitle();
     SetCursorShape(CURSOR_READY);
 }
 

@@ -12,6 +12,8 @@ int LoadGame(int mode);
 // Tells the player why the game LoadGame last tried could not be opened: the file is not there, or it
 // is there but is no saved game this program can open (damaged, cut short, from elsewhere, unreadable).
 void ReportFileNotOpened(const char *path);
+// The window's title names the game file the window holds (none: "") and marks unsaved changes.
+void ShowFileInTitle();
 
 // Reads the file at `path` as a saved game would be opened, without touching the game. Returns
 // FILE_ACCEPTED with a one-line summary in `report`, FILE_REFUSED with the reason, or FILE_UNREADABLE.

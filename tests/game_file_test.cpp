@@ -598,3 +598,29 @@ TEST_F(GameFile, CheckFileSummarisesAnAcceptedGame)
     EXPECT_STREQ(report, expected);
     EXPECT_EQ(CheckGameFile(Path("none.nub").c_str(), report, sizeof report), FILE_UNREADABLE);
 }
+
+// The window's title names the game once it has been opened or saved under a name, and marks the
+// changes made since; a failed open leaves no name.
+TEST_F(GameFile, TheTitleNamesTheGameOpenedOrSavedAndMarksItsUnsavedChanges)
+{
+    PlayedGame();
+    SaveAs(Path("Semester.nub"));
+    EXPECT_STREQ(Recorded.titleFile, Path("Semester.nub").c_str());
+    EXPECT_EQ(Recorded.titleUnsaved, 0);
+    MarkGameStarted();
+    EXPECT_STREQ(Recorded.titleFile, Path("Semester.nub").c_str());
+    EXPECT_EQ(Recorded.titleUnsaved, 1);
+
+    HeadlessAnswerFile(Path("missing.nub").c_str());
+    DoCommand(CMD_OPEN);
+    EXPECT_STREQ(Recorded.titleFile, "");
+    EXPECT_EQ(Recorded.titleUnsaved, 1);
+
+    ASSERT_EQ(Open(Path("Semester.nub")), 1);
+    EXPECT_STREQ(Recorded.titleFile, Path("Semester.nub").c_str());
+    EXPECT_EQ(Recorded.titleUnsaved, 0);
+    snprintf(CurrentFileName, sizeof CurrentFileName, "%s", Path("Semester.nub").c_str());
+    Recorded.titleFile[0] = 0;
+    ASSERT_EQ(LoadGame(LOAD_COMMAND_LINE), 1);
+    EXPECT_STREQ(Recorded.titleFile, Path("Semester.nub").c_str());
+}

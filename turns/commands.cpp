@@ -72,6 +72,7 @@ static void OpenGame()
     ReportFileNotOpened(CurrentFileName);
     // A later Save asks for a name rather than overwrite the file that could not be opened.
     CurrentFileName[0] = 0;
+    ShowFileInTitle();
 }
 
 static void Demonstration()

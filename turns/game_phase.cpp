@@ -5,6 +5,7 @@
 #include "model/game_state.h"
 #include "model/opening.h"
 #include "model/tile_pool.h"
+#include "storage/game_file.h"
 #include "view/cells.h"
 #include "view/clock.h"
 #include "view/draw.h"
@@ -52,9 +53,10 @@ void MarkGameStarted()
         for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 0);
         GameState = GAME_STARTED;
     }
-    if (DemoMode) return;
-    if (!UnsavedChanges) EnableCommand(0, CMD_SAVE, 1);
+    if (DemoMode || UnsavedChanges) return;
+    EnableCommand(0, CMD_SAVE, 1);
     UnsavedChanges = 1;
+    ShowFileInTitle();
 }
 
 void NewGameMenus()

@@ -203,6 +203,13 @@ void PointerPosition(int *x, int *y)
 
 int DoubleClickTime() { return doubleClickTime; }
 
+void SetWindowTitle(const char *gameFile, int unsaved)
+{
+    Recorded.titles++;
+    snprintf(Recorded.titleFile, sizeof Recorded.titleFile, "%s", gameFile ? gameFile : "");
+    Recorded.titleUnsaved = unsaved;
+}
+
 void DrawPicture(int picture, int sx, int sy, const Rect *dst, const Point *, int clipCount)
 {
     Recorded.drawLog[Recorded.pictures % DRAW_LOG_SIZE] = DrawRecord{picture, sx, sy, *dst, clipCount > 0};
@@ -352,6 +359,7 @@ const Platform HeadlessPlatform = {
     WaitMessage, FindMessage, QueueMessage,
     StartTimer, StopTimer, Milliseconds,
     OpenWindow, ScreenWidth, FrameHeight, PlaceWindow, WindowArea, Invalidate, PointerPosition, DoubleClickTime,
+    SetWindowTitle,
     DrawPicture, FillArea, MakeFont, WriteText, SaveArea, RestoreArea,
     ShowCursor, DefaultBeep, PlayWave,
     AskUser, RunDialog, CloseDialog, SetControlText, ControlText, CheckControl, ControlChecked, EnableControl,

@@ -72,6 +72,9 @@ struct HeadlessRecord {
     int lastDialog;
     int cursor;
     int windowWidth, windowHeight, windowX, windowY;
+    int titles;                        // SetWindowTitle calls; the last one's file and unsaved mark
+    char titleFile[BOX_TEXT_SIZE];
+    int titleUnsaved;
     int menuEntries;
     int menuEnabled[400];
     int menuChecked[400];

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -223,6 +224,7 @@ BoardWidget *board;
 Rect placed;        // the outer rectangle the game last asked for
 bool hasPlaced;
 bool showPending;   // opened, to be shown with its first size
+QString programName;  // the title the window opened with
 int toldFrameHeight = -1, toldDecorationWidth;
 
 // Width and height that the window manager's decoration adds around the window.
@@ -391,11 +393,27 @@ QRect GameToBoardUnits(const QRect &game)
 QMainWindow *QtMainWindow() { return frame; }
 const QImage *QtBackBuffer() { return frame ? &board->buffer : nullptr; }
 
+// "Nubo — name.nub", and "[*]" where Qt shows the modified mark; "[*]" in a name is doubled, so Qt
+// shows it as it stands. A file named here was opened or saved: the file dialogs start in its folder.
+void QtSetWindowTitle(const char *gameFile, int unsaved)
+{
+    QString path = QString::fromUtf8(gameFile ? gameFile : "");
+    QString title = programName;
+    if (!path.isEmpty()) {
+        title += QString::fromUtf8(" — ") + QFileInfo(path).fileName();
+        RememberFolderOf(path);
+    }
+    Frame()->setWindowTitle(title.replace("[*]", "[*][*]") + "[*]");
+    frame->setWindowModified(unsaved != 0);
+}
+
 // The window shows once it has its first size, maximised unless the last run ended restored; the
 // MSG_SIZE of its state follows. Opened again, it shows maximised.
 void QtOpenWindow(const char *title, int width, int height)
 {
-    Frame()->setWindowTitle(QString::fromUtf8(title ? title : ""));
+    Frame();
+    programName = QString::fromUtf8(title ? title : "");
+    QtSetWindowTitle("", 0);
     bool first = !frame->shown;
     showPending = first;
     QtPlatform.PlaceWindow(frame->x(), frame->y(), width, height);

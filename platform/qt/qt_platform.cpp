@@ -26,6 +26,7 @@ void QtWindowArea(Rect *outer);
 void QtInvalidate(const Rect *area);
 void QtPointerPosition(int *x, int *y);
 int QtDoubleClickTime();
+void QtSetWindowTitle(const char *gameFile, int unsaved);
 void QtDrawPicture(int picture, int sx, int sy, const Rect *dst, const Point *clip, int clipCount);
 void QtFillArea(const Rect *area, int colour);
 void QtMakeFont(int font, const char *face, int height, int weight);
@@ -92,7 +93,7 @@ const Platform QtPlatform = {
     QtWaitMessage, QtFindMessage, QtQueueMessage,
     QtStartTimer, QtStopTimer, QtMilliseconds,
     QtOpenWindow, QtScreenWidth, QtFrameHeight, QtPlaceWindow, QtWindowArea, QtInvalidate, QtPointerPosition,
-    QtDoubleClickTime,
+    QtDoubleClickTime, QtSetWindowTitle,
     QtDrawPicture, QtFillArea, QtMakeFont, QtWriteText, QtSaveArea, QtRestoreArea,
     QtShowCursor, QtDefaultBeep, QtPlayWave,
     QtAskUser, QtRunDialog, QtCloseDialog, QtSetControlText, QtControlText, QtCheckControl, QtControlChecked,

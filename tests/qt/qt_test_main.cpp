@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QStandardPaths>
+#include <QTemporaryDir>
 
-// The tests keep their settings and preference files in Qt's test folders, away from the player's,
-// and start without a window size or folder kept from an earlier run.
+// Each run keeps its settings and preference files in a folder of its own, away from the player's and
+// from runs at the same time, and so starts without a window size or folder kept from an earlier run.
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     StartQt(argc, argv);
-    QtForgetWindowMemory();
     return RUN_ALL_TESTS();
 }
