@@ -31,6 +31,7 @@ enum {
     CMD_RESULTS = 26,
     CMD_LANDSCAPE = 28,
     CMD_ABOUT = 306,
+    CMD_RULES = 311,
     COMMAND_IDS = 29,  // CommandState covers ids 0..28
 };
 
@@ -43,6 +44,7 @@ enum {
     DIALOG_SETTINGS = 410,
     DIALOG_RESULTS = 411,
     DIALOG_TIME_LIMIT = 412,
+    DIALOG_RULES = 413,
 };
 
 // Picture resources: the two sprite sheets (each followed by its other landscapes), the thumbnails of

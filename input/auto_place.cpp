@@ -11,6 +11,7 @@
 #include "turns/game_phase.h"
 #include "view/displays.h"
 #include "view/draw.h"
+#include "view/refusal.h"
 #include "view/selection.h"
 #include "view/sounds.h"
 
@@ -20,6 +21,7 @@ enum {
     SET_PLACE_SIZE = 6,  // a set's place is sized for four tiles and their separators
     MAX_SET_TILES = 4,
     ROWS_PER_COLOUR = 2 * TABLE_COLUMNS,
+    TEXT_KEEP_MORE_EMPTY = 33,
 };
 
 // A table cell holding a tile that is not picked up.
@@ -158,7 +160,7 @@ void AutoPlace(int pressed, int count)
     int first = abs(Selection);
     if (count < 1 || !PressedInSelection(pressed, first, count)) return;
     if (!ChoosePlace(first, count)) {
-        Beep();  // no room on the table: the tiles stay picked
+        RefuseWithText(TEXT_KEEP_MORE_EMPTY);  // no room on the table: the tiles stay picked
         return;
     }
     int tile = abs(Board[first]);

@@ -11,6 +11,7 @@
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
+#include "view/refusal.h"
 #include "view/selection.h"
 #include "view/sounds.h"
 #include "view/table_check.h"
@@ -159,7 +160,7 @@ void PressBoardButton(int y, int x)
         if (InSlot(y, x, SLOT_HOURGLASS)) {
             ShowNextSeatsTiles();
         } else {
-            Beep();
+            RefuseAt(SLOT_STATUS);
         }
         return;
     }
@@ -175,7 +176,7 @@ void PressBoardButton(int y, int x)
     } else if (InSlot(y, x, SLOT_DRAW)) {
         if (shown < stored) return;
     } else {
-        Beep();
+        RefuseAt(SLOT_STATUS);
         return;
     }
     EndHumanTurn();

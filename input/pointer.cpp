@@ -17,6 +17,7 @@
 #include "view/clock.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/refusal.h"
 #include "view/selection.h"
 #include "view/sounds.h"
 #include "view/waits.h"
@@ -178,20 +179,20 @@ static int Drop(const Drag *d)
 {
     int t = DropTarget(d->x, d->y);
     if (t == 0) {
-        Beep();
+        RefuseAt(SLOT_STATUS);
         return 0;
     }
     int n = d->count;
     if (ShiftedDrop(d->pressed, n)) {
         for (int j = 0; j < n && t <= TABLE_CELLS; j++)
             if ((t - j) % TABLE_COLUMNS == 0) {  // a row-end cell, or past the table's first cell
-                Beep();
+                RefuseAt(t);
                 return 0;
             }
         if (n > 1) {
             t = t - n + 1;
             if (t <= TABLE_CELLS && t + n - 1 > TABLE_CELLS) {  // from the rack's edge into the table
-                Beep();
+                RefuseAt(t + n - 1);
                 return 0;
             }
             Selection = -(d->pressed - n + 1);
@@ -262,7 +263,7 @@ static void EndOfPress()
 {
     if (Selection != 0) {
         SetCursorShape(CURSOR_TARGET);
-        ShowStatus(TEXT_MOVE_THE_GROUP, 0);
+        if (!RefusalShown) ShowStatus(TEXT_MOVE_THE_GROUP, 0);  // a refusal's reason stays readable
         LastGroupCell = abs(Selection);
         return;
     }
@@ -283,8 +284,9 @@ static void ClickAction(int cell)
 void HandleClick(int y, int x)
 {
     if (PictureMode != 0) return;
+    RefusalShown = 0;
     if (DemoMode) {
-        Beep();
+        RefuseAt(SLOT_STATUS);
         return;
     }
     int pressed = PressedCell(x, y);

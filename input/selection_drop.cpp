@@ -15,6 +15,7 @@
 #include "view/displays.h"
 #include "view/draw.h"
 #include "view/messages.h"
+#include "view/refusal.h"
 #include "view/selection.h"
 #include "view/sounds.h"
 
@@ -23,6 +24,8 @@
 enum {
     TEXT_YOUR_TURN = 3,
     TEXT_OPEN_FIRST = 13,
+    TEXT_TILE_DOES_NOT_FIT = 50,
+    TEXT_TILES_DO_NOT_FIT = 51,
     MAX_ROW = TABLE_COLUMNS,  // a picked row never holds more tiles than a shelf or a table row
 };
 
@@ -115,7 +118,7 @@ static void PutTileOnTable(int a)
     int tile = Code(src);
     if (Board[a] == EMPTY_TABLE) {
         if (DropFits(a, tile) < 1) {
-            Beep();
+            RefuseWithText(TEXT_TILE_DOES_NOT_FIT);
             return;
         }
         int mark = CarriedMark(src);
@@ -130,15 +133,17 @@ static void PutTileOnTable(int a)
         ShowStatus(TEXT_YOUR_TURN, 0);
         SetCursorShape(CURSOR_READY);
     } else if (!CurrentHasOpened && PlayMarks[a] == 0) {
-        Beep();
+        RefuseWithText(TEXT_OPEN_FIRST);
     } else {
         // A player's drop never ends the game: where the group would find no room, it is refused.
         int added = AddTileToGroup(a, 1);
         if (added >= 1) {
             FinishTableDrop();
+        } else if (added == 0) {
+            RefuseWithText(TEXT_TILE_DOES_NOT_FIT);
         } else {
             Beep();
-            if (added < 0) NoRoomMessage(-added);
+            NoRoomMessage(-added);
         }
     }
 }
@@ -331,30 +336,30 @@ static void PutRowOnTable(int a)
     PickedRow row = ReadPickedRow();
     int n = row.n;
     if (n < 2) {  // a row is at least two tiles; anything else is not a selection to drop
-        Beep();
+        RefuseAt(a);
         return;
     }
     if (IsEmptyCell(a) && a + n > TABLE_CELLS) {
-        Beep();
+        RefuseWithText(TEXT_TILES_DO_NOT_FIT);
         return;
     }
     if (DirectDropFits(&row, a)) {
         if (Row(a) != Row(a + n - 1)) {
-            Beep();
+            RefuseWithText(TEXT_TILES_DO_NOT_FIT);
             return;
         }
         MoveRowTo(&row, a);
     } else {
         Join join;
         if (!ChooseJoin(&row, a, &join)) {
-            Beep();
+            RefuseWithText(TEXT_TILES_DO_NOT_FIT);
             return;
         }
         int d = RoomBesideGroup(&row, &join);
         if (d) {
             MoveRowTo(&row, d);
         } else if (join.side == JOIN_BEFORE && IsEmptyCell(join.target)) {
-            Beep();
+            RefuseWithText(TEXT_TILES_DO_NOT_FIT);
             return;
         } else if (!MoveJoinedGroup(&row, &join)) {
             return;

@@ -34,12 +34,30 @@ enum MessageKind {
     MSG_MBUTTON_DOUBLE,
     MSG_MOUSE_LAST = MSG_MBUTTON_DOUBLE,
 
+    MSG_KEY,  // a key pressed on the board; param: KEY_* code, flags: MOUSE_SHIFT, MOUSE_CTRL, KEY_REPEAT
+
     MSG_ALL_FIRST = MSG_NONE,
-    MSG_ALL_LAST = MSG_MOUSE_LAST
+    MSG_ALL_LAST = MSG_KEY
 };
 
-// Flags carried by mouse messages.
+// Flags carried by mouse messages (Shift and Ctrl by key messages too).
 enum { MOUSE_LEFT = 1, MOUSE_RIGHT = 2, MOUSE_SHIFT = 4, MOUSE_CTRL = 8, MOUSE_MIDDLE = 16 };
+// A key message sent again because the key is held down.
+enum { KEY_REPEAT = 32 };
+
+// Keys of MSG_KEY. Letters and digits are their upper-case character codes ('A'..'Z', '0'..'9').
+enum KeyCode {
+    KEY_SPACE = ' ',
+    KEY_LEFT = 256,
+    KEY_RIGHT,
+    KEY_UP,
+    KEY_DOWN,
+    KEY_HOME,
+    KEY_END,
+    KEY_RETURN,
+    KEY_ESCAPE,
+    KEY_F1,
+};
 
 enum { SIZE_RESTORED = 0, SIZE_MAXIMISED = 2, SIZE_OTHER = 1 };
 
@@ -80,7 +98,8 @@ enum ControlKind {
     CONTROL_EDIT,
     CONTROL_TEXT,
     CONTROL_GROUPBOX,
-    CONTROL_ICON
+    CONTROL_ICON,
+    CONTROL_RICH_TEXT  // a read-only, scrolling page of the game's own formatted text (a small HTML subset)
 };
 
 struct DialogControl {
@@ -116,13 +135,13 @@ typedef void (*DialogProc)(int event, int controlId, int x, int y);
 // ---- Menus ----------------------------------------------------------------------------------------
 
 // The menu bar as a flat list: a pull-down starts with MENU_POPUP, its items follow, MENU_SEPARATOR
-// draws a line. Accelerators are Ctrl + the key letter.
+// draws a line. An accelerator is Ctrl + a letter ('A'..'Z') or a function key (KEY_F1).
 enum { MENU_POPUP = 1, MENU_ITEM = 2, MENU_SEPARATOR = 3 };
 struct MenuEntry {
     int kind;
     int id;
     const char *text;  // UTF-8; '&' marks the mnemonic
-    char ctrlKey;      // 'A'..'Z' for Ctrl+letter, 0 for none
+    int accelerator;   // 'A'..'Z' for Ctrl+letter, KEY_F1 for F1, 0 for none
 };
 
 // ---- The operations -------------------------------------------------------------------------------
@@ -191,7 +210,7 @@ struct Platform {
     int (*ChooseOpenFile)(char *path, int size, const char *filterName, const char *pattern);
     int (*ChooseSaveFile)(char *path, int size, const char *filterName, const char *pattern);
 
-    // Menu bar and accelerators (Ctrl+letter); entries are enabled and unchecked at first.
+    // Menu bar and accelerators; entries are enabled and unchecked at first.
     void (*BuildMenu)(const MenuEntry *entries, int count);
     void (*EnableMenuEntry)(int id, int on);
     void (*CheckMenuEntry)(int id, int on);

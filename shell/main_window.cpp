@@ -2,6 +2,7 @@
 #include "shell/main_window.h"
 
 #include "ids/ids.h"
+#include "input/keyboard.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
@@ -10,6 +11,7 @@
 #include "turns/commands.h"
 #include "turns/game_phase.h"
 #include "turns/timing.h"
+#include "view/cell_frames.h"
 #include "view/clock.h"
 #include "view/draw.h"
 #include "view/layout.h"
@@ -51,10 +53,12 @@ static void PlaceWindowForLayout()
     Sys->PlaceWindow(WINDOW_X, WINDOW_Y, width, FrameHeight + (PictureMode ? paused : full));
 }
 
-static int MouseButtonPending(int remove)
+// A press of a mouse button, or a key, waits in the queue.
+static int PressPending(int remove)
 {
     Message msg;
-    return Sys->FindMessage(&msg, MSG_LBUTTON_DOWN, MSG_MOUSE_LAST, remove);
+    return Sys->FindMessage(&msg, MSG_LBUTTON_DOWN, MSG_MOUSE_LAST, remove) ||
+           Sys->FindMessage(&msg, MSG_KEY, MSG_KEY, remove);
 }
 
 void InitApplication()
@@ -155,7 +159,8 @@ static int TooLongGameLine(int argc, char **argv)
     return argc > 1 && NamesGameFile(argv[argc - 1]);
 }
 
-// NUBO spelled in tiles on the table, one colour counting up, until all is drawn or a click comes.
+// NUBO spelled in tiles on the table, one colour counting up, until all is drawn or a click or a key
+// comes.
 static void PlayTitleAnimation()
 {
     PictureCells = TITLE_PICTURE;
@@ -168,7 +173,7 @@ static void PlayTitleAnimation()
     for (int i = 0; i < TITLE_PICTURE_CELLS; i++) {
         PutCell(TITLE_PICTURE[i], i % 13 + first);
         Pause(TITLE_STEP_TICKS);
-        if (MouseButtonPending(1)) break;
+        if (PressPending(1)) break;
     }
     Pause(StepDelay);
     PictureCells = nullptr;
@@ -241,6 +246,20 @@ static void OnClose()
     MessageLoopRunning = 0;
 }
 
+// A key either moves the keyboard's cursor or stands for a press of the mouse, handled as one.
+static void OnKey(const Message *msg)
+{
+    Message press;
+    if (KeyToPress(msg, &press)) OnMouseButton(press.flags, press.x, press.y);
+}
+
+// A press of the mouse itself takes the keyboard's cursor off the board.
+static void OnMousePress(const Message *msg)
+{
+    HideKeyFrame();
+    OnMouseButton(msg->flags, msg->x, msg->y);
+}
+
 static void OnSetCursor()
 {
     int x, y;
@@ -265,7 +284,8 @@ void MainWindowProc(const Message *msg)
     case MSG_MOUSE_MOVE: UpdateCursor(msg->y, msg->x); break;
     case MSG_LBUTTON_DOWN:
     case MSG_RBUTTON_DOWN:
-    case MSG_MBUTTON_DOWN: OnMouseButton(msg->flags, msg->x, msg->y); break;
+    case MSG_MBUTTON_DOWN: OnMousePress(msg); break;
+    case MSG_KEY: OnKey(msg); break;
     default: break;
     }
 }

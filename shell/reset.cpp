@@ -3,6 +3,7 @@
 
 #include "computer/add_to_group.h"
 #include "computer/table_tiles.h"
+#include "input/keyboard.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
@@ -12,11 +13,13 @@
 #include "turns/settings_dialogs.h"
 #include "turns/table_tools.h"
 #include "turns/turn_cycle.h"
+#include "view/cell_frames.h"
 #include "view/clock.h"
 #include "view/displays.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
+#include "view/refusal.h"
 #include "view/selection.h"
 #include "view/waits.h"
 
@@ -33,6 +36,8 @@ void ResetGameTables()
     ResetLayout();
     ResetMenuMarks();
     ResetSelection();
+    ResetCellFrames();
+    ResetRefusal();
 
     ResetGameFile();
     ResetFatalStop();
@@ -42,6 +47,7 @@ void ResetGameTables()
     ResetTurnCycle();
     ResetSettingsDialogs();
     ResetPointer();
+    ResetKeyboard();
 
     ResetMainWindow();
 }

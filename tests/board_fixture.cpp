@@ -3,6 +3,7 @@
 
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/tile_pool.h"
 #include "platform/headless/headless.h"
 #include "shell/reset.h"
 
@@ -184,4 +185,17 @@ std::string TableText()
         text += (text.empty() ? "" : " / ") + std::to_string(row) + ": " + tiles;
     }
     return text;
+}
+
+void BringToRack(int cell, const char *name)
+{
+    int tile = Tile(name);
+    int *holder = nullptr;
+    for (int c = cell; c < RackBase(0) && !holder; c++)
+        if (Board[c] == tile) holder = &Board[c];
+    for (int slot = 1; slot <= PoolCount && !holder; slot++)
+        if (TilePool[slot] == tile) holder = &TilePool[slot];
+    if (!holder) throw std::invalid_argument(name);
+    *holder = Board[cell];
+    Board[cell] = tile;
 }

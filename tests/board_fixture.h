@@ -15,6 +15,9 @@ void NewFixture();
 void LayRow(int row, int column, const char *tiles, int mark = 0);
 // Lays `tiles` into the shown rack from its first cell.
 void LayRack(const char *tiles);
+// Brings the tile into shown-rack cell `cell`, swapping it with whatever holds it further on in the
+// rack, in another seat's rack or in the pool, so that the game keeps its whole tile set.
+void BringToRack(int cell, const char *name);
 
 // The table row's 23 usable cells as text, trailing empty cells left out ("b1 b2 . g5").
 std::string TableRow(int row);

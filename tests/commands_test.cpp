@@ -43,7 +43,7 @@ static void ExpectMenuShowsState()
     }
 }
 
-TEST(MenuTable, HoldsEveryCommandOnceWithCtrlLetterAccelerators)
+TEST(MenuTable, HoldsEveryCommandOnceWithItsAcceleratorShown)
 {
     int seen[400] = {};
     int popups = 0;
@@ -53,9 +53,13 @@ TEST(MenuTable, HoldsEveryCommandOnceWithCtrlLetterAccelerators)
         if (e.kind != MENU_ITEM) continue;
         seen[e.id]++;
         const char *tab = strchr(e.text, '\t');
-        if (e.ctrlKey) {
+        if (e.accelerator == KEY_F1) {
             ASSERT_NE(tab, nullptr) << e.text;
-            EXPECT_EQ(std::string(tab + 1), std::string("Ctrl+") + e.ctrlKey);
+            EXPECT_EQ(std::string(tab + 1), "F1");
+        } else if (e.accelerator) {
+            ASSERT_NE(tab, nullptr) << e.text;
+            ASSERT_TRUE(e.accelerator >= 'A' && e.accelerator <= 'Z') << e.text;
+            EXPECT_EQ(std::string(tab + 1), std::string("Ctrl+") + (char)e.accelerator);
         } else {
             EXPECT_EQ(tab, nullptr) << e.text;
         }
@@ -64,6 +68,7 @@ TEST(MenuTable, HoldsEveryCommandOnceWithCtrlLetterAccelerators)
     for (int id = CMD_NEW_GAME; id <= CMD_LANDSCAPE; id++)
         EXPECT_EQ(seen[id], id == 27 ? 0 : 1) << "command " << id;
     EXPECT_EQ(seen[CMD_ABOUT], 1);
+    EXPECT_EQ(seen[CMD_RULES], 1);
 }
 
 TEST(MenuTable, SeparatorsStandAfterTheirItems)

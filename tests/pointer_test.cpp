@@ -155,7 +155,7 @@ TEST_F(PointerTest, RefusedDropBeepsAndKeepsThePick)
     EXPECT_EQ(TableRow(0), "b1 b2 b3");
     EXPECT_EQ(Selection, SHOWN_RACK);
     EXPECT_EQ(Board[SHOWN_RACK], -Tile("r9"));
-    EXPECT_TRUE(StatusShows(36));  // the pick waits for its target
+    EXPECT_TRUE(StatusShows(50));  // the reason stays on the status line while the pick waits
 }
 
 TEST_F(PointerTest, DropOffEveryCellBeepsAndKeepsThePick)
@@ -388,21 +388,6 @@ TEST_F(PointerTest, DrawIconAfterLayingATileDoesNothing)
     EXPECT_EQ(Recorded.beeps, beeps);
     EXPECT_EQ(TurnCounter, 0);
     EXPECT_EQ(RackText(), "g7");
-}
-
-// Brings `tile` into shown-rack cell `cell`, swapping it with whatever holds it further on in the rack,
-// in another seat's rack or in the pool, so that the game keeps its whole tile set.
-static void BringToRack(int cell, const char *name)
-{
-    int tile = Tile(name);
-    int *holder = nullptr;
-    for (int c = cell; c < RackBase(0) && !holder; c++)
-        if (Board[c] == tile) holder = &Board[c];
-    for (int slot = 1; slot <= PoolCount && !holder; slot++)
-        if (TilePool[slot] == tile) holder = &TilePool[slot];
-    ASSERT_NE(holder, nullptr) << name;
-    *holder = Board[cell];
-    Board[cell] = tile;
 }
 
 TEST_F(PointerTest, AWholeTurnOpensWithThirtyAndPassesToTheComputer)

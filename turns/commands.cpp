@@ -6,6 +6,7 @@
 #include "model/game_state.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
+#include "turns/rules_page.h"
 #include "storage/game_file.h"
 #include "turns/game_phase.h"
 #include "turns/settings_dialogs.h"
@@ -18,6 +19,7 @@
 #include "view/layout.h"
 #include "view/menu_marks.h"
 #include "view/messages.h"
+#include "view/refusal.h"
 #include "view/selection.h"
 #include "view/sounds.h"
 #include "view/string_table.h"
@@ -269,6 +271,7 @@ void DoCommand(int id)
     case CMD_RESULTS: ResultsDialog(); break;
     case CMD_LANDSCAPE: Landscape(); break;
     case CMD_ABOUT: ShowAbout(); break;
-    default: Beep(); break;
+    case CMD_RULES: ShowRules(); break;
+    default: RefuseAt(SLOT_STATUS); break;
     }
 }

@@ -7,6 +7,7 @@
 #include "view/displays.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/refusal.h"
 #include "view/selection.h"
 #include "view/sounds.h"
 
@@ -354,7 +355,7 @@ void TidyTable()
     SortGroups();
     BuildTidyLayout();
     if (LayoutFailed || !AdoptLayoutIfValid()) {
-        Beep();  // this table cannot be tidied; it stays as it was
+        RefuseAt(SLOT_STATUS);  // this table cannot be tidied; it stays as it was
         return;
     }
     InvalidateBoard(0);
@@ -370,7 +371,7 @@ static void PutRowOnRack(int cell)
     for (int k = 0; k < n; k++) {
         int target = cell + k;
         if (target > RACK_LAST || (Board[target] > 0 && Board[target] != EMPTY_RACK)) {
-            Beep();
+            RefuseAt(target > RACK_LAST ? cell : target);
             return;
         }
     }
@@ -427,7 +428,7 @@ static int PickRowLeftward(int cell)
 static void PickOnRack(int cell)
 {
     if (Board[cell] == EMPTY_RACK) {
-        Beep();
+        RefuseAt(cell);
         return;
     }
     SetCursorShape(CURSOR_READY);
@@ -457,7 +458,7 @@ static void PutTileOnRack(int cell)
         ToggleSelect(source);
     } else {
         if (Board[cell] != EMPTY_RACK) {
-            Beep();
+            RefuseAt(cell);
             return;
         }
         int tile = abs(Board[source]);

@@ -19,6 +19,7 @@
 #include "view/layout.h"
 #include "view/menu_marks.h"
 #include "view/messages.h"
+#include "view/refusal.h"
 #include "view/selection.h"
 #include "view/sounds.h"
 #include "view/table_check.h"
@@ -112,7 +113,7 @@ int DrawTileForTurn(int kind)
     }
     // A full rack takes no tile: it stays in the pool and the turn passes without one.
     if (PoolCount > 0 && CountRackTiles(SHOWN_RACK) == RACK_CELLS) {
-        Beep();
+        RefuseAt(SLOT_STATUS);
         return DRAW_RACK_FULL;
     }
     int tile = DrawFromPool();
@@ -302,12 +303,16 @@ static void StartPersonTurn(int previous, int seat)
     SetCursorShape(CURSOR_READY);
 }
 
-// With its tiles shown, the computer waits for a click before the turn goes on.
+// With its tiles shown, the computer waits for a click, or a key, before the turn goes on. Keys
+// pressed before the tiles were shown do not count, as clicks made before do not.
 static void WaitForClick()
 {
     Message msg;
     DiscardMouseMessages();
-    Sys->WaitMessage(&msg, MSG_LBUTTON_DOWN, MSG_MOUSE_LAST);
+    while (Sys->FindMessage(&msg, MSG_KEY, MSG_KEY, 1)) {
+    }
+    static_assert(MSG_KEY == MSG_MOUSE_LAST + 1, "the wait takes the mouse's presses and releases and the keys as one range");
+    Sys->WaitMessage(&msg, MSG_LBUTTON_DOWN, MSG_KEY);
 }
 
 // A computer seat's turn; 0 when the game ended during it.

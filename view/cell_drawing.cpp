@@ -1,6 +1,7 @@
 // cell_drawing.cpp — drawing one sprite into one slot, clearing a slot, writing and highlighting a cell.
 #include "model/game_state.h"
 #include "platform/platform.h"
+#include "view/cell_frames.h"
 #include "view/draw.h"
 #include "view/layout.h"
 
@@ -18,6 +19,7 @@ void DrawCell(int sprite, int slot)
     }
     int clipped = slot < SLOT_STATUS_BAND && sprite != EMPTY_TABLE && sprite != EMPTY_RACK;
     Sys->DrawPicture(SpriteSheet, src.x, src.y, dst, TileOutline, clipped ? OUTLINE_POINTS : 0);
+    DrawFrameAfterCell(slot);
 }
 
 void FillSlot(int slot)

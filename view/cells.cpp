@@ -3,6 +3,8 @@
 
 #include "model/game_state.h"
 #include "view/draw.h"
+#include "view/layout.h"
+#include "view/refusal.h"
 #include "view/sounds.h"
 #include "view/waits.h"
 
@@ -10,7 +12,7 @@ void SetCell(int cell, int value, int delay)
 {
     if (cell >= 0 && cell < BOARD_CELLS && Board[cell] == value) return;
     if (cell < 1 || cell >= RACK_END) {
-        Beep();
+        RefuseAt(SLOT_STATUS);
         return;
     }
     // A computer's hidden rack changes without being drawn.
@@ -29,7 +31,7 @@ void SetCell(int cell, int value, int delay)
         return;
     }
     if (value > HIGHEST_CELL_VALUE) {
-        Beep();
+        RefuseAt(SLOT_STATUS);
         return;
     }
     if (delay != 0) {

@@ -135,3 +135,13 @@ const DialogTemplate RESULTS_DIALOG = {
     DIALOG_RESULTS, "Statistik", "MS Sans Serif", 9, 200, 206, 300, 300,
     RESULTS_CONTROLS, COUNT(RESULTS_CONTROLS), 0,
 };
+
+// The rules: one scrolling page (control 10), its text set when the dialog opens.
+static const DialogControl RULES_CONTROLS[] = {
+    {CONTROL_RICH_TEXT, 10, "", 6, 6, 388, 266},
+    {CONTROL_DEFAULT_BUTTON, 1, "OK", 175, 280, 50, 14},
+};
+const DialogTemplate RULES_DIALOG = {
+    DIALOG_RULES, "Spelregler", "MS Sans Serif", 9, 400, 300, 0, 0,
+    RULES_CONTROLS, COUNT(RULES_CONTROLS), 0,
+};

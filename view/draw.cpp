@@ -3,6 +3,7 @@
 
 #include "model/game_state.h"
 #include "platform/platform.h"
+#include "view/cell_frames.h"
 #include "view/displays.h"
 #include "view/layout.h"
 #include "view/string_table.h"
@@ -90,6 +91,7 @@ void PaintWindow()
     DrawCell(SPRITE_SORT_COLOUR, SLOT_SORT_COLOUR_BUTTON);
     DrawCell(SPRITE_PLAYED, SLOT_PLAYED_BUTTON);
     DrawCell(SPRITE_CHECK, SLOT_CHECK_BUTTON);
+    DrawKeyFrameOverBoard();  // an empty cell is not drawn on its own: its frame comes last
 }
 
 // The person on turn's name up to its first blank, or "" while a computer seat plays or before a deal.

@@ -17,3 +17,4 @@ extern const DialogTemplate TURN_DIALOG_SMALL;
 extern const DialogTemplate SETTINGS_DIALOG;
 extern const DialogTemplate RESULTS_DIALOG;
 extern const DialogTemplate TIME_LIMIT_DIALOG;
+extern const DialogTemplate RULES_DIALOG;

@@ -41,6 +41,8 @@ static const StringEntry STRING_TABLE[] = {
     {34, "Nedan ser du mina brickor. Klicka för att fortsätta."},
     {35, "Du har 15 sekunder att flytta ogiltiga brickor."},
     {36, "Klicka här om du önskar flytta gruppen."},
+    {50, "Brickan passar inte där."},
+    {51, "Brickorna passar inte där."},
     {304, "Nubo"},
     {400, "Det finns inga fler brickor. Välj 'Nytt spel' för att börja ett nytt spel."},
     {406, "Because of a lack of %s consecutives empty cells. Nubo is forced to quit."},

@@ -216,7 +216,11 @@ void DrawPicture(int picture, int sx, int sy, const Rect *dst, const Point *, in
     Recorded.pictures++;
 }
 
-void FillArea(const Rect *, int) { Recorded.fills++; }
+void FillArea(const Rect *area, int colour)
+{
+    Recorded.fillLog[Recorded.fills % FILL_LOG_SIZE] = FillRecord{*area, colour};
+    Recorded.fills++;
+}
 void MakeFont(int, const char *, int, int) {}
 
 void WriteText(int x, int y, const char *utf8, int font, int colour)
@@ -418,6 +422,16 @@ Message MouseMessage(int kind, int x, int y, int flags)
     m.flags = flags;
     return m;
 }
+
+Message KeyMessage(int key, int flags)
+{
+    Message m = {};
+    m.kind = MSG_KEY;
+    m.param = key;
+    m.flags = flags;
+    return m;
+}
+
 int HeadlessPending() { return (int)script.size(); }
 int HeadlessQueued() { return (int)queue.size(); }
 void HeadlessClearQueue() { queue.clear(); }

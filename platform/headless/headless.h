@@ -19,6 +19,7 @@ void HeadlessAdvance(unsigned ms);                   // moves the clock on (time
 void HeadlessAt(unsigned ms, const Message &msg);    // the message enters the queue at virtual time ms
 void HeadlessPost(const Message &msg);               // the message enters the queue now
 Message MouseMessage(int kind, int x, int y, int flags);  // a mouse message at client (x, y)
+Message KeyMessage(int key, int flags);                  // a key (KEY_*), flags MOUSE_SHIFT/CTRL, KEY_REPEAT
 int HeadlessPending();                               // scripted messages not yet in the queue
 int HeadlessQueued();                                // messages in the queue
 void HeadlessClearQueue();
@@ -51,12 +52,14 @@ int HeadlessControlEnabled(int id);
 
 // What the game showed and did.
 struct DrawRecord { int picture, sx, sy; Rect dst; int clipped; };
-enum { DRAW_LOG_SIZE = 4096, BOX_TEXT_SIZE = 512, TEXT_LOG_SIZE = 16 };
+struct FillRecord { Rect area; int colour; };
+enum { DRAW_LOG_SIZE = 4096, FILL_LOG_SIZE = 256, BOX_TEXT_SIZE = 512, TEXT_LOG_SIZE = 16 };
 struct TextRecord { int x, y, font, colour; char text[BOX_TEXT_SIZE]; };
 struct HeadlessRecord {
     int pictures;                 // DrawPicture calls
     DrawRecord drawLog[DRAW_LOG_SIZE];  // the most recent ones, drawLog[pictures % DRAW_LOG_SIZE] next
     int fills;
+    FillRecord fillLog[FILL_LOG_SIZE];  // the most recent ones, fillLog[fills % FILL_LOG_SIZE] next
     int texts;
     char lastText[BOX_TEXT_SIZE];
     TextRecord textLog[TEXT_LOG_SIZE];  // the most recent ones, textLog[texts % TEXT_LOG_SIZE] next

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 
 #include <map>
 #include <string.h>
@@ -163,7 +164,16 @@ QRect ToPixels(const DialogControl &c, QSize base)
                  c.height * base.height() / 8);
 }
 
-QWidget *MakeControl(OpenDialog *d, const DialogControl &c, QButtonGroup **radioGroup)
+// A narrow sans face whose letters fit the character cell the dialog units are counted in.
+QFont DialogFont(QSize base)
+{
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(base.height() * 5 / 6);
+    return font;
+}
+
+QWidget *MakeControl(OpenDialog *d, const DialogControl &c, QButtonGroup **radioGroup, QSize base)
 {
     QWidget *parent = d->canvas;
     QString text = QString::fromUtf8(c.text ? c.text : "");
@@ -204,6 +214,16 @@ QWidget *MakeControl(OpenDialog *d, const DialogControl &c, QButtonGroup **radio
         if (!icon.isNull()) l->setPixmap(icon.scaled(ICON_PIXELS, ICON_PIXELS, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return l;
     }
+    case CONTROL_RICH_TEXT: {
+        // The game's own page (never a player's or a file's text): formatted, read only, no links.
+        QTextBrowser *page = new QTextBrowser(parent);
+        page->setOpenLinks(false);
+        QFont font = DialogFont(base);
+        font.setPixelSize(base.height() * 7 / 6);  // a page is read at length: larger than the labels
+        page->setFont(font);
+        page->setHtml(text);
+        return page;
+    }
     default: {
         // Texts may hold names typed by a player or read from a file: never read as markup.
         QLabel *l = new QLabel(parent);
@@ -221,22 +241,13 @@ void BuildControls(OpenDialog *d, const DialogTemplate *t, QSize base)
     QButtonGroup *radioGroup = nullptr;
     for (int i = 0; i < t->controlCount; i++) {
         const DialogControl &c = t->controls[i];
-        QWidget *w = MakeControl(d, c, &radioGroup);
+        QWidget *w = MakeControl(d, c, &radioGroup, base);
         QRect at = ToPixels(c, base);
         if (c.kind == CONTROL_ICON) at.setSize(QSize(ICON_PIXELS, ICON_PIXELS));
         w->setGeometry(at);
         if (c.kind == CONTROL_GROUPBOX) w->lower();  // a frame around controls, never over them
         if (c.id > 0) d->controls[c.id] = w;
     }
-}
-
-// A narrow sans face whose letters fit the character cell the dialog units are counted in.
-QFont DialogFont(QSize base)
-{
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(base.height() * 5 / 6);
-    return font;
 }
 
 QString FileFilter(const char *filterName, const char *pattern)
@@ -362,6 +373,7 @@ void QtSetControlText(int id, const char *utf8)
     QWidget *w = ControlWidget(id);
     QString text = QString::fromUtf8(utf8 ? utf8 : "");
     if (auto *edit = qobject_cast<QLineEdit *>(w)) edit->setText(text);
+    else if (auto *page = qobject_cast<QTextBrowser *>(w)) page->setHtml(text);
     else if (auto *label = qobject_cast<QLabel *>(w)) label->setText(text);
     else if (auto *button = qobject_cast<QAbstractButton *>(w)) button->setText(text);
     else if (auto *group = qobject_cast<QGroupBox *>(w)) group->setTitle(text);
@@ -374,6 +386,7 @@ int QtControlText(int id, char *buffer, int size)
     QWidget *w = ControlWidget(id);
     QString text;
     if (auto *edit = qobject_cast<QLineEdit *>(w)) text = edit->text();
+    else if (auto *page = qobject_cast<QTextBrowser *>(w)) text = page->toPlainText();
     else if (auto *label = qobject_cast<QLabel *>(w)) text = label->text();
     else if (auto *button = qobject_cast<QAbstractButton *>(w)) text = button->text();
     QByteArray bytes = text.toUtf8();

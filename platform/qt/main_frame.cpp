@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -49,6 +50,37 @@ const int REMEMBER_DELAY_MS = 500;      // a resize by dragging sends many sizes
 // The frame of a window not yet shown is not known: room for a usual title bar and borders.
 const QSize DECORATION_ALLOWANCE(16, 40);
 
+// The game's code of a key, 0 for one the board does not take. Keys held with Alt or the system key
+// belong to the menu bar and the desktop.
+int GameKey(const QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return 0;
+    int key = e->key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+    switch (key) {
+    case Qt::Key_Space: return KEY_SPACE;
+    case Qt::Key_Left: return KEY_LEFT;
+    case Qt::Key_Right: return KEY_RIGHT;
+    case Qt::Key_Up: return KEY_UP;
+    case Qt::Key_Down: return KEY_DOWN;
+    case Qt::Key_Home: return KEY_HOME;
+    case Qt::Key_End: return KEY_END;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KEY_RETURN;
+    case Qt::Key_Escape: return KEY_ESCAPE;
+    default: return 0;
+    }
+}
+
+int KeyFlags(const QKeyEvent *e)
+{
+    int flags = 0;
+    if (e->modifiers() & Qt::ShiftModifier) flags |= MOUSE_SHIFT;
+    if (e->modifiers() & Qt::ControlModifier) flags |= MOUSE_CTRL;
+    if (e->isAutoRepeat()) flags |= KEY_REPEAT;
+    return flags;
+}
+
 // Qt's units (logical pixels) per game pixel when a game pixel is the whole number of device pixels
 // nearest the screen's ratio: the board's size at start-up, and how the game is told sizes. On a
 // screen of ratio 1.5 that is 2 device pixels per game pixel, 2 / 1.5 of Qt's units.
@@ -58,7 +90,9 @@ qreal UnitsPerGamePixel(qreal ratio) { return WholeScale(ratio) / ratio; }
 
 // The client area: shows the back buffer scaled to fit it (board_view.cpp), the margins dark; mouse
 // events become messages in game pixels. A second press in quick succession stays a press (Qt's
-// double-click handler passes it on as one): the game times its own double clicks.
+// double-click handler passes it on as one): the game times its own double clicks. It holds the
+// keyboard focus, and the keys the board takes become key messages; the game turns them into its own
+// moves and presses.
 class BoardWidget : public QWidget {
 public:
     QImage buffer;
@@ -69,6 +103,7 @@ public:
     {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
     }
 
     QSizeF DevicePixels() const { return QSizeF(size()) * devicePixelRatioF(); }
@@ -148,6 +183,21 @@ protected:
     }
 
     void enterEvent(QEnterEvent *) override { EnqueueKind(MSG_SET_CURSOR, 0, 0); }
+
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (SendAcceleratorOf(e)) return;
+        int key = GameKey(e);
+        if (!key) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        Message m = {};
+        m.kind = MSG_KEY;
+        m.param = key;
+        m.flags = KeyFlags(e);
+        Enqueue(m);
+    }
 };
 
 int SizeKind(Qt::WindowStates states)
@@ -350,6 +400,7 @@ QMainWindow *Frame()
         board = new BoardWidget();
         board->buffer = NewBuffer(1, 1, 1);
         frame->setCentralWidget(board);
+        board->setFocus();
         frame->menuBar();
         QPixmap icon(ResourcePath("icon", 301, ".png"));
         if (!icon.isNull()) frame->setWindowIcon(icon);

@@ -1,6 +1,7 @@
-// menu.cpp — the menu bar from the game's menu table, its Ctrl+letter accelerators, enabled and checked marks.
+// menu.cpp — the menu bar from the game's menu table, its accelerators, enabled and checked marks.
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,11 +34,20 @@ protected:
 
 std::map<int, QAction *> actions;
 
-// The entry's text already names its accelerator after a tab, so the menu shows it once.
-void AddAccelerator(QAction *action, char key)
+// The keys of an accelerator of the menu table; empty for none.
+QKeySequence AcceleratorKeys(int accelerator)
 {
-    if (key < 'A' || key > 'Z') return;
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (key - 'A'))));
+    if (accelerator >= 'A' && accelerator <= 'Z') return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (accelerator - 'A')));
+    if (accelerator == KEY_F1) return QKeySequence(Qt::Key_F1);
+    return QKeySequence();
+}
+
+// The entry's text already names its accelerator after a tab, so the menu shows it once.
+void AddAccelerator(QAction *action, int accelerator)
+{
+    QKeySequence keys = AcceleratorKeys(accelerator);
+    if (keys.isEmpty()) return;
+    action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     Frame()->addAction(action);  // the accelerator works while its pull-down is closed
 }
@@ -67,9 +77,23 @@ void QtBuildMenu(const MenuEntry *entries, int count)
             if (pullDown) pullDown->addAction(action);
             else bar->addAction(action);
             actions[e.id] = action;
-            AddAccelerator(action, e.ctrlKey);
+            AddAccelerator(action, e.accelerator);
         }
     }
+}
+
+// Qt takes a shortcut only while its window is the active one; a key that reaches the board of a
+// window that is not (a desktop without a window manager, or before the first click) still works
+// as the accelerator it is, and a greyed entry's still does nothing.
+bool SendAcceleratorOf(const QKeyEvent *e)
+{
+    QKeySequence pressed(e->keyCombination());
+    for (auto &entry : actions)
+        if (!entry.second->shortcut().isEmpty() && entry.second->shortcut() == pressed) {
+            if (entry.second->isEnabled()) EnqueueKind(MSG_COMMAND, entry.first, 1);
+            return true;
+        }
+    return false;
 }
 
 void QtEnableMenuEntry(int id, int on)

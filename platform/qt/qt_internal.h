@@ -18,6 +18,10 @@ void EnqueueMouse(int kind, int x, int y, int flags);
 int QueuedCount();
 bool IsQueued(int kind);
 
+// A key pressed on the board that is a menu accelerator sends its command (menu.cpp).
+class QKeyEvent;
+bool SendAcceleratorOf(const QKeyEvent *e);
+
 // The main window (main_frame.cpp), made on first use.
 QMainWindow *Frame();
 QWidget *Board();

@@ -1,0 +1,179 @@
+// keyboard.cpp — play by keyboard: a cursor over the rack and table cells, keys that press as the mouse does.
+//
+// The arrow keys move a framed cursor over the cells as they lie on screen: along a row (past its end
+// to the next row, the row-end cells skipped), and up and down through the table's rows onto the
+// rack's shelves and back. Space is a click of the left button at the cursor cell's centre, Return a
+// double click there, with Shift and Ctrl as they were held; the letter keys press the board's
+// buttons. Each of those becomes the very mouse messages a mouse would send, so the rules cannot
+// tell the keyboard from the mouse.
+#include "input/keyboard.h"
+
+#include "model/game_state.h"
+#include "view/cell_frames.h"
+#include "view/layout.h"
+#include "view/selection.h"
+#include "view/waits.h"
+
+#include <stdlib.h>
+
+int KeyCell = SHOWN_RACK;
+
+enum {
+    BOARD_ROWS = TABLE_ROWS + RACK_CELLS / RACK_SHELF,  // eight table rows, then four shelves
+    KEY_SORT_NUMBER = 'S',
+    KEY_SORT_COLOUR = 'F',
+    KEY_PLAYED = 'B',
+    KEY_CHECK = 'G',
+    KEY_BROOM = 'R',
+    KEY_END_TURN = 'T',
+    KEY_DRAW = 'D',
+};
+
+// The board's buttons, the hourglass and the draw icon, each pressed by a letter.
+struct KeyButton {
+    int key;
+    int slot;
+};
+static const KeyButton KEY_BUTTONS[] = {
+    {KEY_END_TURN, SLOT_HOURGLASS},         {KEY_DRAW, SLOT_DRAW},
+    {KEY_SORT_NUMBER, SLOT_SORT_NUMBER_BUTTON}, {KEY_SORT_COLOUR, SLOT_SORT_COLOUR_BUTTON},
+    {KEY_PLAYED, SLOT_PLAYED_BUTTON},       {KEY_CHECK, SLOT_CHECK_BUTTON},
+    {KEY_BROOM, SLOT_BROOM},
+};
+
+const KeyHelp KEY_HELP[] = {
+    {"Piltangenterna", "flyttar den gula ramen över rutorna, som de ligger på skärmen: från bordets "
+                       "nedersta rad ner till brickhållaren och tillbaka"},
+    {"Home, End", "till radens första och sista ruta"},
+    {"Mellanslag", "som ett klick med musen i rutan: tar upp en bricka, eller lägger det du tagit upp där"},
+    {"Retur", "som ett dubbelklick: Nubo lägger det du tagit upp på bordet åt dig"},
+    {"Ctrl + Mellanslag", "tar upp en hel rad brickor åt höger (med Skift också: åt vänster)"},
+    {"Esc", "lägger tillbaka det du tagit upp"},
+    {"T", "timglaset: avslutar din tur"},
+    {"D", "tar en bricka och avslutar din tur"},
+    {"S", "sorterar brickhållaren efter siffror"},
+    {"F", "sorterar brickhållaren efter färg"},
+    {"B", "visar brickorna som spelats denna tur"},
+    {"G", "godkänner bordet: visar om alla grupper är giltiga"},
+    {"R", "kvasten: rensar bordet"},
+    {"F1", "visar spelreglerna"},
+};
+const int KEY_HELP_COUNT = sizeof KEY_HELP / sizeof KEY_HELP[0];
+
+// ---- Where the cursor goes --------------------------------------------------------------------------
+
+// Board rows count from 0: the table's rows 0..7, then the shelves 8..11.
+static int BoardRow(int cell)
+{
+    return cell <= TABLE_CELLS ? (cell - 1) / TABLE_COLUMNS : TABLE_ROWS + (cell - SHOWN_RACK) / RACK_SHELF;
+}
+
+static int RowFirst(int row)
+{
+    return row < TABLE_ROWS ? row * TABLE_COLUMNS + 1 : SHOWN_RACK + (row - TABLE_ROWS) * RACK_SHELF;
+}
+
+// The last cell of a table row is the one before its row-end cell.
+static int RowLast(int row)
+{
+    return row < TABLE_ROWS ? RowFirst(row) + TABLE_COLUMNS - 2 : RowFirst(row) + RACK_SHELF - 1;
+}
+
+static int CentreX(int cell) { return (CellRect[cell].left + CellRect[cell].right) / 2; }
+
+// The cell of the row that lies nearest below or above the cell's centre on screen.
+static int NearestInRow(int row, int cell)
+{
+    int x = CentreX(cell), best = RowFirst(row);
+    for (int c = RowFirst(row); c <= RowLast(row); c++)
+        if (abs(CentreX(c) - x) < abs(CentreX(best) - x)) best = c;
+    return best;
+}
+
+int CellAfterKey(int cell, int key)
+{
+    int row = BoardRow(cell);
+    switch (key) {
+    case KEY_LEFT:
+        if (cell > RowFirst(row)) return cell - 1;
+        return row > 0 ? RowLast(row - 1) : cell;
+    case KEY_RIGHT:
+        if (cell < RowLast(row)) return cell + 1;
+        return row < BOARD_ROWS - 1 ? RowFirst(row + 1) : cell;
+    case KEY_UP: return row > 0 ? NearestInRow(row - 1, cell) : cell;
+    case KEY_DOWN: return row < BOARD_ROWS - 1 ? NearestInRow(row + 1, cell) : cell;
+    case KEY_HOME: return RowFirst(row);
+    case KEY_END: return RowLast(row);
+    default: return cell;
+    }
+}
+
+// ---- Presses ----------------------------------------------------------------------------------------
+
+static int ButtonSlot(int key)
+{
+    for (const KeyButton &b : KEY_BUTTONS)
+        if (b.key == key) return b.slot;
+    return 0;
+}
+
+static Message MouseAt(int kind, int slot, int flags)
+{
+    const Rect &r = CellRect[slot];
+    Message m = {};
+    m.kind = kind;
+    m.x = (r.left + r.right) / 2;
+    m.y = (r.top + r.bottom) / 2;
+    m.flags = flags;
+    return m;
+}
+
+// A click of the left button in the slot, twice for a double click: the first press is given back,
+// the rest queued. A press carries the button it was made with, a release only the keys held.
+static void Click(int slot, int modifiers, int twice, Message *press)
+{
+    // A pointer move still waiting would have the press follow the pointer instead of staying put.
+    Message stale;
+    while (Sys->FindMessage(&stale, MSG_MOUSE_MOVE, MSG_MOUSE_MOVE, 1)) {
+    }
+    *press = MouseAt(MSG_LBUTTON_DOWN, slot, MOUSE_LEFT | modifiers);
+    Message release = MouseAt(MSG_LBUTTON_UP, slot, modifiers);
+    Sys->QueueMessage(&release);
+    if (twice) {
+        Sys->QueueMessage(press);
+        Sys->QueueMessage(&release);
+    }
+}
+
+int KeyToPress(const Message *key, Message *press)
+{
+    if (PictureMode != 0) return 0;  // the pause picture covers the board
+    int code = key->param;
+    int modifiers = key->flags & (MOUSE_SHIFT | MOUSE_CTRL);
+    int repeated = key->flags & KEY_REPEAT;
+    if (code >= KEY_LEFT && code <= KEY_END) {
+        KeyCell = CellAfterKey(KeyCell, code);
+        ShowKeyFrame(KeyCell);
+        return 0;
+    }
+    if (repeated) return 0;  // a held key acts once
+    ShowKeyFrame(KeyCell);
+    if (code == KEY_ESCAPE) {
+        CancelSelection();
+        return 0;
+    }
+    if (code == KEY_SPACE || code == KEY_RETURN) {
+        Click(KeyCell, modifiers, code == KEY_RETURN, press);
+        return 1;
+    }
+    int slot = ButtonSlot(code);
+    if (slot == 0 || (modifiers & MOUSE_CTRL)) return 0;  // Ctrl and a letter belong to the menu's accelerators
+    Click(slot, modifiers, 0, press);
+    return 1;
+}
+
+void ResetKeyboard()
+{
+    KeyCell = SHOWN_RACK;
+    ResetCellFrames();
+}

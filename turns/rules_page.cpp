@@ -1,0 +1,126 @@
+// rules_page.cpp — the rules of the game, its buttons, menu commands and keys, on a page of its own.
+//
+// The page is the game's own formatted text, compiled into the program. Its list of keys is written
+// from the keyboard's own table, so the page names exactly the keys the board takes.
+#include "turns/rules_page.h"
+
+#include "input/keyboard.h"
+#include "platform/platform.h"
+#include "ids/ids.h"
+#include "view/messages.h"
+#include "view/resources.h"
+
+#include <stdio.h>
+#include <string.h>
+
+enum { BUTTON_OK = 1, PAGE_CONTROL = 10, PAGE_SIZE = 16384 };
+
+static const char PAGE_START[] =
+    "<h2>Spelregler</h2>"
+    "<h3>Brickorna</h3>"
+    "<p>Nubo spelas med 106 brickor: talen 1 till 13 i fyra färger (svart, grön, orange och röd), två av "
+    "varje, och två jokrar. Utan jokrar är brickorna 104. Två till fyra spelare delar på datorn, och "
+    "alla platser utom den första kan spelas av Nubo. Var och en får 14 brickor på sin brickhållare; "
+    "resten ligger i högen.</p>"
+    "<h3>Grupper: serier och set</h3>"
+    "<p>På bordet läggs grupper om tre brickor eller fler, med en tom ruta mellan grupperna:</p>"
+    "<ul><li>en <b>serie</b>: tal som följer på varandra i en och samma färg, till exempel röd 4, 5, 6;</li>"
+    "<li>ett <b>set</b>: samma tal i olika färger, tre eller fyra brickor, till exempel svart, grön och "
+    "orange 9.</li></ul>"
+    "<h3>Öppningen: 30 poäng</h3>"
+    "<p>Innan du får röra brickorna på bordet måste du öppna: under en och samma tur lägga grupper ur din "
+    "egen brickhållare som tillsammans är värda 30 poäng eller mer. En bricka är värd sitt tal; en "
+    "joker räknas som den bricka den står för. Räcker det du lagt inte till 30 när du avslutar turen får "
+    "du välja att lägga till fler brickor, annars tas turen tillbaka och du drar en bricka.</p>"
+    "<h3>Jokrar</h3>"
+    "<p>En joker kan stå för vilken bricka som helst i en serie eller ett set. När du har öppnat får du "
+    "byta ut en joker på bordet mot brickan den står för och använda jokern på nytt, så länge varje grupp "
+    "är giltig när turen slutar. Med regeln <i>Ingen Joker</i> (under Inställningar) spelas utan jokrar.</p>"
+    "<h3>Regeln 12-13-1</h3>"
+    "<p>Med <i>Tillåt 12-13-1</i> (under Inställningar) får en serie fortsätta efter 13 med 1 i samma "
+    "färg, till exempel orange 12, 13, 1. Annars är 13 seriens sista tal.</p>"
+    "<h3>En tur</h3>"
+    "<p>På din tur lägger du brickor från brickhållaren på bordet. När du har öppnat får du också "
+    "bygga om bordet: flytta brickor mellan grupper, dela en serie, lägga till en bricka i ett set, så "
+    "länge alla grupper är giltiga när turen slutar och du har lagt minst en egen bricka. Avsluta turen "
+    "med timglaset. Kan eller vill du inte lägga något trycker du på handen och drar en bricka ur högen. "
+    "Ett bord som inte går ihop när turen slutar ser du markerat; på nivå Nybörjare och Normal får du "
+    "rätta det, på nivå Expert får du en gång 15 sekunder, sedan tas turen tillbaka och du drar en "
+    "bricka. Återställ bordet lägger tillbaka bordet som det var när turen började.</p>"
+    "<p>Den som först har tömt sin brickhållare vinner. Tar högen slut slutar spelet oavgjort. Brickorna "
+    "som är kvar hos de andra blir straffpoäng: talet på varje bricka, 30 för en joker. Resultat visar "
+    "vunna spel och straffpoäng.</p>"
+    "<h3>Tidsgränsen</h3>"
+    "<p>På nivå Expert har varje tur en tidsgräns (5 minuter om du inte väljer annat: 1 till 4 minuter "
+    "eller ett antal sekunder). Klockan räknar ner och timglaset rinner ut; när tiden är slut avslutas "
+    "turen åt dig. På de andra nivåerna visar klockan hur länge turen har pågått.</p>"
+    "<h3>Med musen</h3>"
+    "<p>Klicka på en bricka för att ta upp den och klicka sedan där den ska ligga, eller dra den dit. Med "
+    "Ctrl tar du upp en hel rad brickor, med Ctrl och Skift raden åt vänster. Dubbelklicka, eller klicka "
+    "med höger musknapp, så lägger Nubo det du tagit upp på bordet åt dig. Klicka på brickan igen för "
+    "att lägga tillbaka den.</p>"
+    "<h3>Knapparna</h3>"
+    "<ul><li><b>Timglaset</b>: avslutar din tur.</li>"
+    "<li><b>Handen</b> med brickan: tar en bricka ur högen och avslutar turen.</li>"
+    "<li><b>Tre brickor med samma tal</b>: sorterar brickhållaren efter siffror.</li>"
+    "<li><b>En serie</b>: sorterar brickhållaren efter färg.</li>"
+    "<li><b>Bocken</b>: godkänner bordet, det vill säga visar om alla grupper är giltiga; de som inte är "
+    "det blinkar.</li>"
+    "<li><b>Frågetecknet</b>: visar brickorna som spelats denna tur.</li>"
+    "<li><b>Kvasten</b> på brickhållaren: rensar bordet, lägger grupperna i ordning.</li></ul>"
+    "<h3>Menyerna</h3>"
+    "<ul><li><b>Nubo</b>: Nytt spel; Öppna ett sparat spel; Demonstration, där Nubo spelar alla platser; "
+    "Spara och Spara som; Paus (Ctrl+P), som döljer bordet tills du väljer Fortsätta; Sluta (Ctrl+Q).</li>"
+    "<li><b>Välja</b>: nivå Nybörjare, Normal eller Expert (med tidsgräns); Inställningar: nivå, "
+    "tidsgräns, regler, spelare och namn, ljud, hastighet; Se Nubo's brickor (på nivå Nybörjare); "
+    "Ljud på eller av; Landskap, bordets bild.</li>"
+    "<li><b>Hastighet</b>: hur snabbt Nubo spelar: Snabb, Normal, Sakta, Mycket sakta.</li>"
+    "<li><b>Tillbehör</b>: Sortera efter färg (Ctrl+F) och efter siffror (Ctrl+S); Hjälp från Nubo "
+    "(Ctrl+H, på nivå Nybörjare): Nubo lägger det den kan från din brickhållare; Spelade brickor (Ctrl+B); Godkänn "
+    "(Ctrl+G); Återställ bordet (Ctrl+A); Rensa bordet (Ctrl+R); Resultat.</li>"
+    "<li><b>?</b>: Spelregler (F1), den här sidan; Om Nubo.</li></ul>"
+    "<h3>Med tangentbordet</h3>"
+    "<p>Allt går också att göra med tangenterna. En gul ram visar rutan du står på; den syns så fort du "
+    "trycker på en tangent och försvinner när du klickar med musen. Den börjar på brickhållarens första "
+    "ruta.</p>"
+    "<table cellpadding=\"3\">";
+
+static const char PAGE_END[] =
+    "</table>"
+    "<p>Går ett drag inte att göra hörs ett pip och du ser varför på raden under bordet, eller så "
+    "blinkar rutan eller raden rött, även när ljudet är avstängt.</p>";
+
+static char Page[PAGE_SIZE];
+
+static void Append(int *used, const char *text)
+{
+    int n = snprintf(Page + *used, PAGE_SIZE - *used, "%s", text);
+    if (n > 0) *used += n < PAGE_SIZE - *used ? n : PAGE_SIZE - 1 - *used;
+}
+
+const char *RulesPageText()
+{
+    int used = 0;
+    Append(&used, PAGE_START);
+    for (int i = 0; i < KEY_HELP_COUNT; i++) {
+        Append(&used, "<tr><td><b>");
+        Append(&used, KEY_HELP[i].keys);
+        Append(&used, "</b></td><td>");
+        Append(&used, KEY_HELP[i].what);
+        Append(&used, "</td></tr>");
+    }
+    Append(&used, PAGE_END);
+    return Page;
+}
+
+static void RulesProc(int event, int controlId, int, int)
+{
+    if (event == DIALOG_INIT) {
+        Sys->SetControlText(PAGE_CONTROL, RulesPageText());
+        Sys->FocusControl(BUTTON_OK);
+    } else if (event == DIALOG_COMMAND && (controlId == BUTTON_OK || controlId == ANSWER_CANCEL)) {
+        Sys->CloseDialog(controlId);
+    }
+}
+
+void ShowRules() { RunModal(&RULES_DIALOG, RulesProc); }

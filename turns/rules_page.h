@@ -1,0 +1,5 @@
+// rules_page.h — the rules of the game, its buttons, menu commands and keys, on a page of its own.
+#pragma once
+
+void ShowRules();                 // the page in a modal dialog; the clock stands still meanwhile
+const char *RulesPageText();      // the page as the dialog shows it (formatted text)
