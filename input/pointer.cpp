@@ -209,22 +209,25 @@ static int Drop(const Drag *d)
 
 // ---- The double click -------------------------------------------------------------------------------
 
-static int FindPress(Message *m)
+static int IsPress(int kind)
 {
-    static const int PRESSES[] = {MSG_LBUTTON_DOWN, MSG_LBUTTON_DOUBLE, MSG_RBUTTON_DOWN,
-                                  MSG_RBUTTON_DOUBLE, MSG_MBUTTON_DOWN, MSG_MBUTTON_DOUBLE};
-    for (int kind : PRESSES)
-        if (Sys->FindMessage(m, kind, kind, 0)) return 1;
-    return 0;
+    return kind == MSG_LBUTTON_DOWN || kind == MSG_LBUTTON_DOUBLE || kind == MSG_RBUTTON_DOWN ||
+           kind == MSG_RBUTTON_DOUBLE || kind == MSG_MBUTTON_DOWN || kind == MSG_MBUTTON_DOUBLE;
 }
 
-static void DiscardReleases()
+// Removes the button releases queued before the first pending press and finds that press (1). A release
+// queued after the press belongs to it and stays: the press's own drag waits for it.
+static int FindPressAfterReleases(Message *press)
 {
     Message m;
-    static const int RELEASES[] = {MSG_LBUTTON_UP, MSG_RBUTTON_UP, MSG_MBUTTON_UP};
-    for (int kind : RELEASES)
-        while (Sys->FindMessage(&m, kind, kind, 1)) {
+    while (Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_MOUSE_LAST, 0)) {
+        if (IsPress(m.kind)) {
+            *press = m;
+            return 1;
         }
+        Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_MOUSE_LAST, 1);
+    }
+    return 0;
 }
 
 // A second press on the cell within three quarters of the double-click time. A press elsewhere is left
@@ -237,8 +240,7 @@ static int WaitDoubleClick(int cell)
     for (int round = 0; round < DOUBLE_CLICK_ROUNDS && !found; round++) {
         Sys->StartTimer(WAIT_TIMER, quarter);
         Sys->WaitMessage(&tick, MSG_TIMER, MSG_TIMER);
-        DiscardReleases();
-        found = FindPress(&press);
+        found = FindPressAfterReleases(&press);
     }
     Sys->StopTimer(WAIT_TIMER);
     if (!found) return 0;

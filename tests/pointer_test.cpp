@@ -1,6 +1,7 @@
 // pointer_test.cpp — presses, drags, drops, double clicks, the right button and the board buttons, played
 // at pixel positions through the main window's message procedure.
 #include "board_fixture.h"
+#include "ids/ids.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
@@ -8,6 +9,7 @@
 #include "mouse_script.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "shell/main_window.h"
 #include "turns/game_phase.h"
 #include "view/cells.h"
 #include "view/draw.h"
@@ -291,6 +293,46 @@ TEST_F(PointerTest, SecondPressAfterThreeQuartersOfTheDoubleClickTimeIsAPressOfI
     EXPECT_EQ(Board[SHOWN_RACK], Tile("b5"));  // the second press put the tile down again
     EXPECT_EQ(Selection, 0);
 }
+
+// A pick, then soon after a quick click on another cell, then a command, all as fast hands queue them
+// while the program is still waiting for a double click: the second click drops the tile on its cell,
+// its own release ends that press, and the command after it is carried out at once.
+struct FastClickCase { unsigned gap; int toTable; };
+
+class FastSecondClick : public ::testing::TestWithParam<FastClickCase> {};
+
+TEST_P(FastSecondClick, DropsTheTileAndLeavesTheProgramAnswering)
+{
+    NewMouseFixture();
+    InitApplication();  // the menu, so that a command can come
+    const FastClickCase &c = GetParam();
+    enum { HOLD_MS = 30, COMMAND_AFTER_MS = 60 };
+    LayRack("b5 g7");
+    int target = c.toTable ? Cell(3, 10) : SHOWN_RACK + 5;
+    Point pick = CellCentre(SHOWN_RACK), drop = CellCentre(target);
+    unsigned at = HeadlessNow() + 10;
+    HeadlessAt(at, MouseMessage(MSG_LBUTTON_DOWN, pick.x, pick.y, MOUSE_LEFT));
+    HeadlessAt(at + HOLD_MS, MouseMessage(MSG_LBUTTON_UP, pick.x, pick.y, 0));
+    at += HOLD_MS + c.gap;
+    HeadlessAt(at, MouseMessage(MSG_LBUTTON_DOWN, drop.x, drop.y, MOUSE_LEFT));
+    HeadlessAt(at + HOLD_MS, MouseMessage(MSG_LBUTTON_UP, drop.x, drop.y, 0));
+    Message sound = {};
+    sound.kind = MSG_COMMAND;
+    sound.param = CMD_SOUND;
+    sound.code = 0;
+    HeadlessAt(at + HOLD_MS + COMMAND_AFTER_MS, sound);
+    int soundBefore = Settings.SoundOn;
+    RunMessages();
+    EXPECT_FALSE(HeadlessStuck) << "a press waited for a release that never came";
+    EXPECT_EQ(Board[target], Tile("b5"));
+    EXPECT_EQ(Board[SHOWN_RACK], EMPTY_RACK);
+    EXPECT_EQ(Selection, 0);
+    EXPECT_EQ(Settings.SoundOn, !soundBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, FastSecondClick, ::testing::Values(
+    FastClickCase{40, 1}, FastClickCase{90, 1}, FastClickCase{150, 1}, FastClickCase{250, 1},
+    FastClickCase{40, 0}, FastClickCase{90, 0}, FastClickCase{150, 0}, FastClickCase{250, 0}));
 
 TEST_F(PointerTest, RightPressOnARackTilePicksAndPlacesIt)
 {
