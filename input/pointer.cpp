@@ -154,14 +154,14 @@ static void MoveImage(Drag *d, int dx, int dy)
     d->drawnDy = dy;
 }
 
-// Follows the pointer until the button is released. Nothing picked means nothing to draw: the press is
-// then a plain click however far the pointer goes.
+// Follows the pointer until the button is released. A press that left nothing picked drags too: its
+// image holds no tile, and its release is a press on the cell under it like any other drop.
 static void TrackDrag(Drag *d)
 {
     while (NextMouseEvent(d)) {
         Sys->PointerPosition(&d->x, &d->y);
         int dx = d->x - d->pressX, dy = d->y - d->pressY;
-        if (d->count > 0 && abs(dx - d->drawnDx) + abs(dy - d->drawnDy) > DRAG_THRESHOLD) MoveImage(d, dx, dy);
+        if (abs(dx - d->drawnDx) + abs(dy - d->drawnDy) > DRAG_THRESHOLD) MoveImage(d, dx, dy);
     }
 }
 

@@ -118,6 +118,34 @@ INSTANTIATE_TEST_SUITE_P(Offsets, ShortDrag, ::testing::Values(
     ShortDragCase{3, 3, 0, 1}, ShortDragCase{6, 0, 0, 1}, ShortDragCase{0, -6, 0, 1},
     ShortDragCase{4, 3, 1, 0}, ShortDragCase{-7, 0, 1, 0}));
 
+// A press that picks nothing still drags: past 6 pixels the (empty) image is drawn and the release is a
+// press on the cell under it, which picks the tile there. Under 7 pixels nothing is drawn or dropped.
+struct EmptyDragCase { const char *what; int from, to; int dx; int drawn; int picked; };
+
+class DragWithNothingPicked : public ::testing::TestWithParam<EmptyDragCase> {};
+
+TEST_P(DragWithNothingPicked, DropsLikeASecondPress)
+{
+    NewMouseFixture();
+    const EmptyDragCase &c = GetParam();
+    CurrentHasOpened = 1;
+    LayRack("b5");
+    LayRow(2, 5, "g4 g5 g6");
+    Point from = CellCentre(c.from), to = CellCentre(c.to);
+    Drag(from.x, from.y, c.dx ? from.x + c.dx : to.x, c.dx ? from.y : to.y);
+    EXPECT_EQ(Recorded.saves > 0, c.drawn != 0) << c.what;
+    EXPECT_EQ(Selection, c.picked) << c.what;
+    if (c.picked) EXPECT_LT(Board[c.picked], 0) << c.what;
+    EXPECT_EQ(CountRackTiles(SHOWN_RACK), 1) << c.what;
+    EXPECT_EQ(TableRow(2), c.picked == Cell(2, 5) ? ". . . . -g4 g5 g6" : ". . . . g4 g5 g6") << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, DragWithNothingPicked, ::testing::Values(
+    EmptyDragCase{"from an empty rack cell onto a rack tile", SHOWN_RACK + 3, SHOWN_RACK, 0, 1, SHOWN_RACK},
+    EmptyDragCase{"from an empty table cell onto a table tile", Cell(5, 2), Cell(2, 5), 0, 1, Cell(2, 5)},
+    EmptyDragCase{"from an empty cell onto an empty cell", Cell(5, 2), SHOWN_RACK + 9, 0, 1, 0},
+    EmptyDragCase{"six pixels from an empty cell", SHOWN_RACK + 1, SHOWN_RACK + 1, 6, 0, 0}));
+
 struct BesideCase { int dx; int cell; };
 
 class DropBesideRackCell : public ::testing::TestWithParam<BesideCase> {};
