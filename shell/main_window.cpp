@@ -277,7 +277,7 @@ void MainWindowProc(const Message *msg)
     case MSG_SETTING_CHANGE: Sys->StopTimer(CLOCK_TIMER); break;
     case MSG_SET_CURSOR: OnSetCursor(); break;
     case MSG_COMMAND:
-        if (msg->code == 0 || msg->code == 1) DoCommand(msg->param);
+        if ((msg->code == 0 || msg->code == 1) && CommandEnabled(msg->param)) DoCommand(msg->param);
         break;
     case MSG_TIMER: TimerTick(); break;
     case MSG_MENU_POPUP: RefreshMenu(msg->param); break;

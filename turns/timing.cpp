@@ -71,8 +71,10 @@ static void AnimatePausePicture(int colour)
     }
 }
 
+// A second pause while the picture is up would lower the window again and forget its size.
 void StartPause()
 {
+    if (PictureMode != 0) return;
     TurnClock(CLOCK_PAUSE);
     EnableCommand(0, CMD_CONTINUE, 1);
     EnableCommand(COMMANDS_OPTIONS, 0, 0);

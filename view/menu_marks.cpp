@@ -23,6 +23,8 @@ enum { POPUP_COUNT = sizeof POPUP_IDS / sizeof POPUP_IDS[0], POPUP_OPTIONS = 1 }
 
 static int IsCommandId(int id) { return id >= 0 && id < COMMAND_IDS; }
 
+int CommandEnabled(int id) { return !IsCommandId(id) || id == 0 || (CommandState[id] & COMMAND_ENABLED) != 0; }
+
 // The menu entry follows the command's state at once, so that an accelerator of a disabled command
 // does nothing even before its pull-down has been opened.
 static void ShowEnabled(int id) { Sys->EnableMenuEntry(id, (CommandState[id] & COMMAND_ENABLED) != 0); }

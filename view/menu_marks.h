@@ -8,6 +8,9 @@ enum { COMMANDS_OPTIONS = 1, COMMANDS_TOOLS = 3 };
 extern int CommandState[COMMAND_IDS];
 extern int UnsavedChanges;
 
+// A menu command may be carried out now: its entry is not grayed. Ids outside the menu's table count as
+// enabled (DoCommand refuses them itself).
+int CommandEnabled(int id);
 void EnableCommand(int group, int id, int on);
 void CheckCommand(int id, int on);
 void LockCommands(int locked);

@@ -38,13 +38,24 @@ std::string configDir;
 bool noConfigDir;
 void (*feeder)();
 unsigned waitLimit;
+enum { MENU_IDS = 400 };
+bool menuItems[MENU_IDS];  // the ids the menu bar holds
 
 bool InRange(const Message &m, int first, int last) { return m.kind >= first && m.kind <= last; }
 
 bool IsMouse(int kind) { return kind >= MSG_MOUSE_FIRST && kind <= MSG_MOUSE_LAST; }
 
+// A command whose menu entry is grayed when it arrives goes nowhere, as a grayed entry or its
+// accelerator sends nothing on screen.
+bool IsGrayedCommand(const Message &m)
+{
+    return m.kind == MSG_COMMAND && m.param >= 0 && m.param < MENU_IDS && menuItems[m.param] &&
+           !Recorded.menuEnabled[m.param];
+}
+
 void Enqueue(const Message &m)
 {
+    if (IsGrayedCommand(m)) return;
     if (IsMouse(m.kind)) {
         pointerX = m.x;
         pointerY = m.y;
@@ -332,8 +343,10 @@ int ChooseSaveFile(char *path, int size, const char *, const char *) { return Ch
 void BuildMenu(const MenuEntry *entries, int count)
 {
     Recorded.menuEntries = count;
+    memset(menuItems, 0, sizeof menuItems);
     for (int i = 0; i < count; i++)
-        if (entries[i].id >= 0 && entries[i].id < 400) {
+        if (entries[i].id >= 0 && entries[i].id < MENU_IDS) {
+            menuItems[entries[i].id] = entries[i].kind == MENU_ITEM;
             Recorded.menuEnabled[entries[i].id] = 1;
             Recorded.menuChecked[entries[i].id] = 0;
         }
@@ -341,12 +354,12 @@ void BuildMenu(const MenuEntry *entries, int count)
 
 void EnableMenuEntry(int id, int on)
 {
-    if (id >= 0 && id < 400) Recorded.menuEnabled[id] = on;
+    if (id >= 0 && id < MENU_IDS) Recorded.menuEnabled[id] = on;
 }
 
 void CheckMenuEntry(int id, int on)
 {
-    if (id >= 0 && id < 400) Recorded.menuChecked[id] = on;
+    if (id >= 0 && id < MENU_IDS) Recorded.menuChecked[id] = on;
 }
 
 int ConfigPath(char *path, int size, const char *name)
@@ -392,6 +405,7 @@ void HeadlessReset()
     HeadlessStuck = 0;
     feeder = nullptr;
     waitLimit = 0;
+    memset(menuItems, 0, sizeof menuItems);
     memset(&Recorded, 0, sizeof Recorded);
 }
 
