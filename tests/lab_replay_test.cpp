@@ -144,6 +144,7 @@ static std::string RackPoint(int position) { return std::to_string(15 + 32 * (po
 struct InputCase {
     const char *name, *rack, *steps;
     const char *row0, *shelf;  // expected starts of the dump's "row 0" and "rack shown" lines
+    int selection;             // what the steps leave picked
 };
 
 TEST(LabInput, PlaysTheStepsThroughTheMessageLoop)
@@ -154,13 +155,13 @@ TEST(LabInput, PlaysTheStepsThroughTheMessageLoop)
     const std::string ctrlRow = "click:" + RackPoint(1) + ":ctrl click:" + RackPoint(10);
     const InputCase cases[] = {
         {"a rack tile dragged onto the end of a run", "b4 g9 r2", dragOnRunEnd.c_str(), "row 0 1 2 3 4 72",
-         "rack shown 73 23 44 73"},
+         "rack shown 73 23 44 73", 0},
         {"a drop that makes no group is refused", "b4 g9 r2", refusedDrop.c_str(), "row 0 1 2 3 72",
-         "rack shown 4 23 44 73"},
+         "rack shown 4 23 44 73", SHOWN_RACK + 1},
         {"a double click places the tile at its home", "b7 g9 r2", autoPlace.c_str(),
-         "row 0 1 2 3 72 72 72 7 72", "rack shown 73 23 44 73"},
+         "row 0 1 2 3 72 72 72 7 72", "rack shown 73 23 44 73", 0},
         {"a Ctrl row moves along the rack", "b5 b6 b7 g9", ctrlRow.c_str(), "row 0 1 2 3 72 72",
-         "rack shown 73 73 73 23 73 73 73 73 73 5 6 7 73"},
+         "rack shown 73 73 73 23 73 73 73 73 73 5 6 7 73", 0},
     };
     for (const InputCase &c : cases) {
         fs::path in = TempFile("input.nub"), out = TempFile("input-out.nub");
@@ -169,7 +170,7 @@ TEST(LabInput, PlaysTheStepsThroughTheMessageLoop)
         int status;
         std::string answer = Lab("input " + in.string() + " " + out.string() + " 3 small " + c.steps, &status);
         EXPECT_EQ(status, 0) << c.name;
-        EXPECT_EQ(answer, "selection 0 state 1\n") << c.name;
+        EXPECT_EQ(answer, "selection " + std::to_string(c.selection) + " state 1\n") << c.name;
         std::string dump = Lab("dump " + out.string(), &status);
         EXPECT_NE(dump.find(c.row0), std::string::npos) << c.name << "\n" << dump.substr(0, 200);
         EXPECT_NE(dump.find(c.shelf), std::string::npos) << c.name << "\n" << dump.substr(dump.find("rack shown"), 120);
@@ -190,6 +191,85 @@ TEST(LabInput, TheSameStepsGiveTheSameBytesAndBadStepsAreRefused)
     EXPECT_EQ(status, 2);
     Lab("input " + in.string() + " " + a.string() + " 5 medium click:1:2", &status);
     EXPECT_EQ(status, 2);
+}
+
+// The dump's line that starts with `start`, "" when there is none.
+static std::string DumpLine(const std::string &dump, const std::string &start)
+{
+    std::string lines = "\n" + dump;
+    size_t at = lines.find("\n" + start);
+    if (at == std::string::npos) return "";
+    size_t end = lines.find('\n', at + 1);
+    return lines.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+}
+
+// A step with "@MS:" comes MS after the last message of the step before, queued with it: a second click
+// on the same tile within the double-click wait places the tile at its home, a later one puts it down.
+struct GapCase { const char *second; const char *row0; const char *shelf; };
+
+TEST(LabInput, AGapQueuesAStepWithTheOneBefore)
+{
+    const std::string rack1 = RackPoint(1);
+    const GapCase cases[] = {
+        {"@100:click:", "row 0 1 2 3 72 72 72 7 72", "rack shown 73 23 44 73"},
+        {"@0:click:", "row 0 1 2 3 72 72 72 7 72", "rack shown 73 23 44 73"},
+        {"@400:click:", "row 0 1 2 3 72 72 72 72", "rack shown 7 23 44 73"},
+        {"click:", "row 0 1 2 3 72 72 72 72", "rack shown 7 23 44 73"},
+    };
+    for (const GapCase &c : cases) {
+        fs::path in = TempFile("gap.nub"), out = TempFile("gap-out.nub");
+        fs::remove(out);
+        SavePosition(in, "b7 g9 r2", 1);
+        int status;
+        std::string steps = " 3 small click:" + rack1 + " " + c.second + rack1;
+        EXPECT_EQ(Lab("input " + in.string() + " " + out.string() + steps, &status), "selection 0 state 1\n") << c.second;
+        EXPECT_EQ(status, 0) << c.second;
+        std::string dump = Lab("dump " + out.string(), &status);
+        EXPECT_EQ(DumpLine(dump, "row 0").rfind(c.row0, 0), 0u) << c.second << "\n" << DumpLine(dump, "row 0");
+        EXPECT_EQ(DumpLine(dump, "rack shown").rfind(c.shelf, 0), 0u) << c.second << "\n" << DumpLine(dump, "rack shown");
+    }
+}
+
+// A pick, a quick click on the end of a run and a sort, queued as fast hands give them: the tile goes
+// onto the run and the rack is sorted, as when the three come one by one.
+TEST(LabInput, FastHandsDropTheTileAndTheCommandAfterItIsCarriedOut)
+{
+    fs::path in = TempFile("fast.nub"), fast = TempFile("fast-out.nub"), slow = TempFile("slow-out.nub");
+    SavePosition(in, "g9 b4 r2 o7", 1);
+    const std::string pick = "click:" + RackPoint(2), drop = "click:" + TablePoint(0, 4), sort = "command:20";
+    int status;
+    for (unsigned gap : {40u, 90u, 150u, 250u}) {
+        std::string g = "@" + std::to_string(gap) + ":";
+        EXPECT_EQ(Lab("input " + in.string() + " " + fast.string() + " 3 small " + pick + " " + g + drop + " @60:" + sort, &status),
+                  "selection 0 state 1\n") << gap;
+        EXPECT_EQ(Lab("input " + in.string() + " " + slow.string() + " 3 small " + pick + " " + drop + " " + sort, &status),
+                  "selection 0 state 1\n") << gap;
+        std::string a = Lab("dump " + fast.string(), &status), b = Lab("dump " + slow.string(), &status);
+        EXPECT_EQ(DumpLine(a, "row 0").rfind("row 0 1 2 3 4 72", 0), 0u) << gap << "\n" << DumpLine(a, "row 0");
+        EXPECT_EQ(DumpLine(a, "rack shown"), DumpLine(b, "rack shown")) << gap;
+        EXPECT_NE(DumpLine(a, "rack shown").rfind("rack shown 23 73 44", 0), 0u) << "the rack was sorted";
+    }
+}
+
+TEST(LabInput, BadGapsAreRefused)
+{
+    fs::path in = TempFile("badgap.nub"), out = TempFile("badgap-out.nub");
+    SavePosition(in, "b7 g9 r2", 1);
+    struct { const char *steps; int status; } cases[] = {
+        {"@10:click:30:370", 2},                    // nothing before it
+        {"click:30:370 @10001:click:30:370", 2},    // out of range
+        {"click:30:370 @-1:click:30:370", 2},
+        {"click:30:370 @ten:click:30:370", 2},
+        {"click:30:370 @:click:30:370", 2},
+        {"click:30:370 @150", 2},                   // a gap without a step
+        {"click:30:370 @150:", 2},
+        {"click:30:370 @10000:click:30:370", 0},    // the longest gap
+    };
+    for (const auto &c : cases) {
+        int status;
+        Lab("input " + in.string() + " " + out.string() + " 3 small " + c.steps, &status);
+        EXPECT_EQ(status, c.status) << c.steps;
+    }
 }
 
 // Opens a file the lab wrote, as the program would, so the fixture can read its table.

@@ -22,12 +22,20 @@ enum {
     STEP_GAP_MS = 1000,        // at least this long from a step's last message to the next step
     LAB_DOUBLE_CLICK_MS = 500,
     MAX_COORDINATE = 32767,
+    MAX_GAP_MS = 10000,
+    // A wait that gets nothing it takes for this long while only the clock ticks waits for input the
+    // steps never give: the program has gone deaf.
+    DEAF_WAIT_MS = 60000,
 };
 
 struct TimedMessage { unsigned offset; Message msg; };
 
+// A step with a gap (written "@MS:step") is queued together with the step before it, MS after that
+// step's last message, so that fast hands can be replayed: the program has not handled the step before
+// when this one arrives. gap is -1 for a step queued on its own.
 struct Step {
     int count;
+    int gap;
     TimedMessage messages[MAX_STEP_MESSAGES];
 };
 
@@ -109,6 +117,25 @@ static int ReadStep(const char *text, Step *step)
     return 0;
 }
 
+// Reads an optional "@MS:" in front of a step into step->gap and moves *text past it; 0 when the
+// prefix is there but MS is not a whole number in 0..MAX_GAP_MS.
+static int ReadGap(const char **text, Step *step)
+{
+    step->gap = -1;
+    if ((*text)[0] != '@') return 1;
+    const char *colon = strchr(*text, ':');
+    char number[16];
+    size_t length = colon ? (size_t)(colon - *text - 1) : sizeof number;
+    if (length >= sizeof number) return 0;
+    memcpy(number, *text + 1, length);
+    number[length] = 0;
+    long long ms;
+    if (!ReadNumber(number, 0, MAX_GAP_MS, &ms)) return 0;
+    step->gap = (int)ms;
+    *text = colon + 1;
+    return 1;
+}
+
 // Handles messages until the program waits with nothing left to come from the script.
 static void RunUntilIdle()
 {
@@ -116,6 +143,27 @@ static void RunUntilIdle()
 }
 
 static Step Steps[MAX_STEPS];
+
+static unsigned LastOffset(const Step &step) { return step.messages[step.count - 1].offset; }
+
+static void QueueStep(const Step &step, unsigned at)
+{
+    for (int m = 0; m < step.count; m++) HeadlessAt(at + step.messages[m].offset, step.messages[m].msg);
+}
+
+// Queues step `first` at `at` and the steps with a gap that follow it, each its gap after the last
+// message of the one before; returns the index of the last step queued and its time in *lastAt.
+static int QueueChain(int first, int steps, unsigned at, unsigned *lastAt)
+{
+    int last = first;
+    QueueStep(Steps[first], at);
+    while (last + 1 < steps && Steps[last + 1].gap >= 0) {
+        at += LastOffset(Steps[last]) + (unsigned)Steps[last + 1].gap;
+        QueueStep(Steps[++last], at);
+    }
+    *lastAt = at;
+    return last;
+}
 
 int LabInput(int argc, char **argv)
 {
@@ -126,11 +174,16 @@ int LabInput(int argc, char **argv)
     if (!large && strcmp(argv[3], "small") != 0) return BadArguments("LAYOUT must be small or large");
     int steps = argc - 4;
     if (steps > MAX_STEPS) return BadArguments("more than %d steps", MAX_STEPS);
-    for (int i = 0; i < steps; i++)
-        if (!ReadStep(argv[4 + i], &Steps[i])) return BadArguments("step '%s' is not one of click, right, double, drag, command", argv[4 + i]);
+    for (int i = 0; i < steps; i++) {
+        const char *text = argv[4 + i];
+        if (!ReadGap(&text, &Steps[i])) return BadArguments("step '%s' has no gap @0..@%d", argv[4 + i], MAX_GAP_MS);
+        if (i == 0 && Steps[i].gap >= 0) return BadArguments("the first step '%s' has no step before it", argv[4]);
+        if (!ReadStep(text, &Steps[i])) return BadArguments("step '%s' is not one of click, right, double, drag, command", argv[4 + i]);
+    }
 
     StartLabProgram(large);
     HeadlessSetDoubleClickTime(LAB_DOUBLE_CLICK_MS);
+    HeadlessSetWaitLimit(DEAF_WAIT_MS);
     int verdict = OpenLabGame(argv[0]);
     if (verdict != FILE_ACCEPTED) return verdict == FILE_REFUSED ? 0 : 2;
     SeedRandom((unsigned)seed);
@@ -140,14 +193,20 @@ int LabInput(int argc, char **argv)
     Sys->StartTimer(CLOCK_TIMER, 1000);
     unsigned t = HeadlessNow();
     for (int i = 0; i < steps && MessageLoopRunning && !FatalExit; i++) {
-        const Step &step = Steps[i];
-        for (int m = 0; m < step.count; m++) HeadlessAt(t + step.messages[m].offset, step.messages[m].msg);
+        unsigned lastAt;
+        i = QueueChain(i, steps, t, &lastAt);
         RunUntilIdle();
-        unsigned next = t + step.messages[step.count - 1].offset + STEP_GAP_MS;
+        unsigned next = lastAt + LastOffset(Steps[i]) + STEP_GAP_MS;
         t = HeadlessNow() > next ? HeadlessNow() : next;
     }
     if (ReportFatalExit()) return 0;
+    if (HeadlessStuck) {
+        fprintf(stderr, "nubo-lab: the program waited for input that never came\n");
+        return 1;
+    }
+    // Saving puts a picked selection back: what the player left picked is read first.
+    int selection = Selection;
     if (!SaveLabGame(argv[1])) return BadArguments("cannot write %s", argv[1]);
-    printf("selection %d state %d\n", Selection, GameState);
+    printf("selection %d state %d\n", selection, GameState);
     return 0;
 }

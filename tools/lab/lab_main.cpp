@@ -23,7 +23,7 @@ static const LabCommand LAB_COMMANDS[] = {
     {"opening-value", LabOpeningValue, "opening-value CODE..."},
     {"turn", LabTurn, "turn IN OUT SEED"},
     {"dump", LabDump, "dump FILE"},
-    {"input", LabInput, "input IN OUT SEED small|large STEP..."},
+    {"input", LabInput, "input IN OUT SEED small|large [@MS:]STEP..."},
     {"check-file", LabCheckFile, "check-file FILE"},
     {"sim", LabSim, "sim [--games N] [--seed S] [--players 2..4] [--level 9..11] [--rules 1..4]"},
 };
