@@ -150,6 +150,21 @@ void ScriptDoubleClick()
     M.presses++;
 }
 
+// Fast hands: a click, then soon after a click somewhere else (within the double-click wait or just
+// after it), and now and then a command at once behind it.
+void ScriptQuickClicks()
+{
+    static const unsigned GAPS[] = {40, 90, 150, 250};
+    Point first = Target();
+    Script(MSG_LBUTTON_DOWN, first, MOUSE_LEFT, 1 + Below(800));
+    Script(MSG_LBUTTON_UP, first, 0, 10 + Below(40));
+    Point second = Target();
+    Script(MSG_LBUTTON_DOWN, second, MOUSE_LEFT, GAPS[Below(4)] + Below(20));
+    Script(MSG_LBUTTON_UP, second, 0, 10 + Below(40));
+    M.presses += 2;
+    if (Chance(50)) ScriptCommand(COMMANDS[Below(COMMAND_COUNT)], Below(2));
+}
+
 void ScriptWindowMessage()
 {
     static const int KINDS[] = {MSG_PAINT, MSG_SIZE, MSG_SET_CURSOR, MSG_SETTING_CHANGE, MSG_MOUSE_MOVE};
@@ -169,7 +184,8 @@ void FeedOneEvent()
     if (M.at < HeadlessNow()) M.at = HeadlessNow();
     M.events++;
     int roll = Below(100);
-    if (roll < 30) ScriptPress(MSG_LBUTTON_DOWN, MSG_LBUTTON_UP, MOUSE_LEFT, Target());
+    if (roll < 24) ScriptPress(MSG_LBUTTON_DOWN, MSG_LBUTTON_UP, MOUSE_LEFT, Target());
+    else if (roll < 30) ScriptQuickClicks();
     else if (roll < 45) ScriptDrag();
     else if (roll < 55) ScriptDoubleClick();
     else if (roll < 65) ScriptPress(MSG_RBUTTON_DOWN, MSG_RBUTTON_UP, MOUSE_RIGHT, Target());
