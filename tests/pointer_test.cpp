@@ -135,7 +135,9 @@ TEST_P(DragWithNothingPicked, DropsLikeASecondPress)
     Drag(from.x, from.y, c.dx ? from.x + c.dx : to.x, c.dx ? from.y : to.y);
     EXPECT_EQ(Recorded.saves > 0, c.drawn != 0) << c.what;
     EXPECT_EQ(Selection, c.picked) << c.what;
-    if (c.picked) EXPECT_LT(Board[c.picked], 0) << c.what;
+    if (c.picked) {
+        EXPECT_LT(Board[c.picked], 0) << c.what;
+    }
     EXPECT_EQ(CountRackTiles(SHOWN_RACK), 1) << c.what;
     EXPECT_EQ(TableRow(2), c.picked == Cell(2, 5) ? ". . . . -g4 g5 g6" : ". . . . g4 g5 g6") << c.what;
 }
