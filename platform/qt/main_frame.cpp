@@ -109,12 +109,14 @@ public:
     QSizeF DevicePixels() const { return QSizeF(size()) * devicePixelRatioF(); }
 
     // A new buffer of `game` pixels at the scale the client area shows it; the caller has it painted.
+    // The board may now lie elsewhere: the whole client area is shown anew, margins included.
     void Resize(QSize game)
     {
         view = FitBoard(game, DevicePixels());
         fittedRatio = devicePixelRatioF();
         buffer = QImage();  // freed first, so the old and the new buffer never take memory together
         buffer = NewBuffer(game.width(), game.height(), BufferScale(view));
+        update();
     }
 
     // The view for the present size and density. When the buffer's scale no longer suits it, the

@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QtMath>
 #include <QTest>
 #include <QWidget>
 
@@ -116,6 +119,44 @@ TEST_F(WindowScalingTest, TheBoardFillsTheLargestFitCentredBetweenDarkMargins)
         bool marginsExpected = shown.width() < client.width() - 1 || shown.height() < client.height() - 1;
         EXPECT_EQ(margin > 0, marginsExpected);
     }
+}
+
+// How many pixels of the client area show `colour` on the screen, as the window last painted it
+// (the offscreen screen's picture may hold fewer pixels than the device has).
+int OnScreen(int colour)
+{
+    QApplication::processEvents();
+    QWidget *board = BoardWidget();
+    QImage shot = QtMainWindow()->screen()->grabWindow(QtMainWindow()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    double perUnit = double(shot.width()) / QtMainWindow()->width();
+    QRectF client(QPointF(board->mapTo(QtMainWindow(), QPoint(0, 0))) * perUnit, QSizeF(board->size()) * perUnit);
+    int count = 0;
+    for (int y = qCeil(client.top()); y < qFloor(client.bottom()); y++)
+        for (int x = qCeil(client.left()); x < qFloor(client.right()); x++) count += shot.pixel(x, y) == Opaque(colour);
+    return count;
+}
+
+// When the game asks for a lower board (the pause picture) in a maximised window, what lay beyond the
+// new board is margin at once: nothing of the old board stays on the screen.
+TEST_F(WindowScalingTest, ALowerBoardInAMaximisedWindowLeavesNothingOfTheOldOne)
+{
+    QtMainWindow()->showMaximized();
+    HandleQueuedSizes();
+    QSize client = BoardWidget()->size();
+    QSize game = BoardGamePixels();
+    Rect all = {0, 0, game.width(), game.height()};
+    Sys->FillArea(&all, BOARD_COLOUR);
+    ASSERT_GT(OnScreen(BOARD_COLOUR), 0);
+
+    Sys->PlaceWindow(4, 4, 751, FrameHeight + 324);
+    ASSERT_EQ(BoardWidget()->size(), client);
+    QSize lower = BoardGamePixels();
+    ASSERT_EQ(lower.height(), 324);
+    Rect picture = {0, 0, lower.width(), lower.height()};
+    Sys->FillArea(&picture, MARK_COLOUR);
+    EXPECT_GT(OnScreen(MARK_COLOUR), 0);
+    EXPECT_EQ(OnScreen(BOARD_COLOUR), 0);
+    Sys->PlaceWindow(4, 4, 751, FrameHeight + 519);
 }
 
 // A press at the centre of a cell as the screen shows it reaches the game as a press on that cell;
