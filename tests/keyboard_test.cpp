@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+
+#include <random>
+
 enum { KEY_FRAME_COLOUR = 0xFFC800, KEY_FRAME_INNER = 0x202020, LEAD_MS = 10 };
 
 class KeyboardTest : public ::testing::Test {
@@ -324,4 +328,49 @@ TEST_F(KeyboardTest, KeysDoNothingWhileThePausePictureIsUp)
     EXPECT_EQ(KeyCell, SHOWN_RACK);
     EXPECT_EQ(KeyFrameCell, 0);
     EXPECT_EQ(Selection, 0);
+}
+
+// ---- Any keys at all --------------------------------------------------------------------------------
+
+static void DealForKeys(unsigned seed)
+{
+    SeedRandom(seed);
+    DealNewGame();
+    LoadLayout();
+    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    TakeSnapshot();
+}
+
+static int IsCursorCell(int cell) { return cell >= 1 && cell < RACK_END && !(cell <= TABLE_CELLS && IsSeparator(cell)); }
+
+// Random keys, the moves more often than the rest, now and then with Ctrl or Shift: the game stays
+// whole between keys, never waits for ever, and plays on through turns and games.
+TEST_F(KeyboardTest, TwentyThousandRandomKeysKeepTheGameWholeAndPlaying)
+{
+    static const int KEYS[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN,
+                               KEY_HOME, KEY_END, KEY_SPACE, KEY_SPACE, KEY_SPACE, KEY_RETURN, KEY_ESCAPE,
+                               'T', 'D', 'S', 'F', 'B', 'G', 'R'};
+    std::mt19937 random(20261231);
+    HeadlessSetWaitLimit(120000);
+    unsigned deal = 1;
+    DealForKeys(deal);
+    int turnsPassed = 0, gamesEnded = 0;
+    for (int i = 0; i < 20000; i++) {
+        int key = KEYS[random() % (sizeof KEYS / sizeof KEYS[0])];
+        int flags = (random() % 6 == 0 ? MOUSE_CTRL : 0) | (random() % 8 == 0 ? MOUSE_SHIFT : 0);
+        int turn = TurnCounter;
+        PressKey(key, flags);
+        ASSERT_FALSE(HeadlessStuck) << "key " << i;
+        int whole = CheckGameWhole();
+        if (GameState < 0 && whole == INVARIANT_TILE_SET) whole = INVARIANTS_HOLD;  // racks shown in turn
+        ASSERT_EQ(whole, INVARIANTS_HOLD) << "after key " << i << " (" << key << ", " << flags << "): " << TableText();
+        ASSERT_TRUE(IsCursorCell(KeyCell)) << KeyCell;
+        turnsPassed += TurnCounter > turn;
+        if (GameState < 0) {
+            gamesEnded++;
+            DealForKeys(++deal);
+        }
+    }
+    EXPECT_GT(turnsPassed, 10);  // the keys alone passed turns to the computer and back
+    printf("keys: %d turns passed, %d games ended, %u s of play\n", turnsPassed, gamesEnded, HeadlessNow() / 1000);
 }
