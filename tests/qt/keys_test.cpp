@@ -15,6 +15,7 @@
 #include "turns/commands.h"
 #include "turns/rules_page.h"
 #include "view/resources.h"
+#include "view/waits.h"
 
 namespace {
 
@@ -142,6 +143,8 @@ TEST(RulesDialog, ShowsThePageReadOnlyAndClosesOnOk)
             if (b->text() == "OK") b->click();
     });
     ShowRules();
+    Sys->StopTimer(CLOCK_TIMER);  // the dialog started the clock again: no tick is left for the next test
+    EmptyQueue();
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(shown.startsWith("Spelregler")) << shown.left(40).toStdString();
     EXPECT_TRUE(shown.contains("Piltangenterna"));
