@@ -1,11 +1,14 @@
 // startup_bench.cpp — the game's start-up time to its first painted board, its peak memory and its CPU
-// use while idle, each beside the same figure for a bare Qt window, every run a fresh process.
+// use while idle, each beside the same figure for a bare Qt main window like the game's (a menu bar over
+// a client area of the large board's size), every run a fresh process.
 //
 // Run it where Qt can open windows: under a display (or Xvfb), or with QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <stdio.h>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +16,7 @@
 
 namespace {
 
-enum { IDLE_SECONDS = 5 };
+enum { IDLE_SECONDS = 5, SIDE_BY_SIDE_ROUNDS = 21 };
 
 struct ProbeRun {
     bool ok;
@@ -85,8 +88,44 @@ void IdleCpu(benchmark::State &state, const char *probe)
     state.counters["peak_rss_kb"] = (double)run.peakKb;
 }
 
+template <typename T>
+T Median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The game and the bare window started in turn, round after round, so that both meet the same load
+// of the machine; the medians of each and their ratios. The manual time is the game's median.
+void StartSideBySide(benchmark::State &state)
+{
+    std::vector<double> gameMs, bareMs;
+    std::vector<long> gameKb, bareKb;
+    for (auto _ : state) {
+        for (int round = 0; round < SIDE_BY_SIDE_ROUNDS; round++) {
+            ProbeRun game = RunProbe(NUBO_GAME_PROBE, 0), bare = RunProbe(NUBO_MINIMAL_PROBE, 0);
+            if (!game.ok || !bare.ok) {
+                state.SkipWithError("a probe did not paint or did not end cleanly");
+                return;
+            }
+            gameMs.push_back(game.startMs);
+            bareMs.push_back(bare.startMs);
+            gameKb.push_back(game.peakKb);
+            bareKb.push_back(bare.peakKb);
+        }
+        state.SetIterationTime(Median(gameMs) / 1000);
+    }
+    state.counters["game_ms"] = Median(gameMs);
+    state.counters["bare_ms"] = Median(bareMs);
+    state.counters["start_ratio"] = Median(gameMs) / Median(bareMs);
+    state.counters["game_peak_kb"] = (double)Median(gameKb);
+    state.counters["bare_peak_kb"] = (double)Median(bareKb);
+    state.counters["memory_ratio"] = (double)Median(gameKb) / Median(bareKb);
+}
+
 }  // namespace
 
+BENCHMARK(StartSideBySide)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, game, NUBO_GAME_PROBE)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, bare_qt_window, NUBO_MINIMAL_PROBE)
     ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
