@@ -51,7 +51,9 @@ struct WaitCase {
     std::function<void()> wait;
 };
 
-TEST_F(WaitsTest, EveryWaitPaintsWhatTheGameDrewBefore)
+// A wait runs the window's events: what was posted before it is handled during it, and the board
+// paints then.
+TEST_F(WaitsTest, EveryWaitHandlesTheWindowsEventsAndPaints)
 {
     const WaitCase waits[] = {
         {"a sound played to its end", [] { Sys->PlayWave(WAVE_SELECT); }},
@@ -63,9 +65,14 @@ TEST_F(WaitsTest, EveryWaitPaintsWhatTheGameDrewBefore)
     for (const WaitCase &w : waits) {
         PaintCounter counter;
         board->installEventFilter(&counter);
-        board->update();
+        bool handled = false;
+        QTimer::singleShot(0, [&] {
+            handled = true;
+            board->repaint();
+        });
         w.wait();
         board->removeEventFilter(&counter);
+        EXPECT_TRUE(handled) << w.what;
         EXPECT_GT(counter.paints, 0) << w.what;
         EXPECT_TRUE(QtMainWindow()->isVisible()) << w.what;
     }
