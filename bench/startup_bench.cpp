@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 #include <sys/wait.h>
@@ -25,18 +27,26 @@ struct ProbeRun {
     long peakKb;
 };
 
-// Starts the probe, reads its reports and waits for it; the start is taken just before the fork.
+// Starts the probe, reads its reports and waits for it; the start is taken just before the fork. Each
+// run gets a configuration folder of its own, empty, so that no preference or window size kept by an
+// earlier run (or by the player) changes what it does.
 ProbeRun RunProbe(const char *path, int idleSeconds)
 {
     ProbeRun run = {false, 0, 0, 0, -1};
+    char config[] = "/tmp/nubo_probe_config_XXXXXX";
+    if (!mkdtemp(config)) return run;
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return run;
+    if (pipe(pipeEnds) != 0) {
+        rmdir(config);
+        return run;
+    }
     std::string idle = std::to_string(idleSeconds);
     long long start = MonotonicNs();
     pid_t child = fork();
     if (child == 0) {
         dup2(pipeEnds[1], 1);
         close(pipeEnds[0]);
+        setenv("XDG_CONFIG_HOME", config, 1);
         execl(path, path, idle.c_str(), (char *)nullptr);
         _exit(127);
     }
@@ -52,6 +62,8 @@ ProbeRun RunProbe(const char *path, int idleSeconds)
     if (reports) fclose(reports);
     int status = 0;
     waitpid(child, &status, 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(config, ignored);
     run.ok = painted > 0 && idleSeen && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.startMs = (painted - start) / 1e6;
     return run;
