@@ -17,6 +17,7 @@
 #include "computer/three_runs.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/table_groups.h"
 #include "model/tile_pool.h"
 #include "platform/platform.h"
 #include "storage/fatal_stop.h"

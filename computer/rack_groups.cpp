@@ -12,6 +12,7 @@
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/table_groups.h"
 #include "storage/fatal_stop.h"
 #include "view/draw.h"
 

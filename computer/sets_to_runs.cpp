@@ -8,6 +8,7 @@
 #include "computer/table_space.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/table_groups.h"
 
 #include <stdlib.h>
 

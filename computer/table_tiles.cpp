@@ -8,6 +8,7 @@
 #include "computer/table_space.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/table_groups.h"
 #include "storage/fatal_stop.h"
 #include "view/cells.h"
 #include "view/draw.h"
@@ -410,7 +411,7 @@ int TakeTileFromSet(int tile, int *fromCell)
 void ProtectCells(int first, int last, int on)
 {
     for (int cell = first; cell <= last; cell++)
-        if ((Board[cell] > 0) == (on != 0)) Board[cell] = -Board[cell];
+        if ((Board[cell] > 0) == (on != 0)) WriteBoardCell(cell, -Board[cell]);
 }
 
 void ResetTableTiles()

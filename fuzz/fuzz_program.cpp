@@ -48,7 +48,7 @@ void StartFuzzProgram()
     UseHeadless();
     HeadlessSetConfigDir(FuzzFolder());
     ResetGameTables();
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
     InitApplication();
     CreateMainWindow();
     CreateFonts();

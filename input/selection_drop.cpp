@@ -374,7 +374,7 @@ static void PutRowOnTable(int a)
 void TableClick(int cell)
 {
     if (cell < 1 || cell > TABLE_CELLS) return;
-    Board[0] = EMPTY_TABLE;
+    WriteBoardCell(0, EMPTY_TABLE);
     if (Selection == 0) {
         PickOnTable(cell);
     } else if (Selection > 0) {

@@ -1,9 +1,11 @@
 // game_state.cpp — the game's tables, their program-start values, and the rules of the data model.
 #include "model/game_state.h"
 
+#include "model/table_groups.h"
+
 #include <string.h>
 
-int Board[BOARD_CELLS];
+int BoardStorage[BOARD_CELLS];
 int PlayMarks[MARK_CELLS];
 int TableSnapshot[SNAPSHOT_CELLS];
 int TilePool[POOL_SLOTS];
@@ -33,6 +35,17 @@ int WrapAllowed;
 int SpeedStep = 2;
 int StepDelay = 20;
 int TurnTimeLimit = NO_TIME_LIMIT;
+
+void WriteBoardCell(int cell, int value)
+{
+    if (cell >= 1 && cell <= TABLE_CELLS) TableCellWritten(cell, BoardStorage[cell], value);
+    BoardStorage[cell] = value;
+}
+
+void WriteBoardCells(int first, const int *values, int count)
+{
+    for (int i = 0; i < count; i++) WriteBoardCell(first + i, values[i]);
+}
 
 int RackBase(int seat) { return SHOWN_RACK + RACK_CELLS * (seat == 0 ? NUM_SEATS : seat); }
 
@@ -82,8 +95,8 @@ static void NameSeat(int seat, const char *name)
 void ResetGameState()
 {
     for (int cell = 0; cell <= TABLE_CELLS; cell++)
-        Board[cell] = (cell == 0 || IsSeparator(cell)) ? 0 : EMPTY_TABLE;
-    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) Board[cell] = EMPTY_RACK;
+        WriteBoardCell(cell, (cell == 0 || IsSeparator(cell)) ? 0 : EMPTY_TABLE);
+    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) WriteBoardCell(cell, EMPTY_RACK);
     memset(PlayMarks, 0, sizeof PlayMarks);
     memset(TableSnapshot, 0, sizeof TableSnapshot);
     memset(TilePool, 0, sizeof TilePool);

@@ -47,7 +47,13 @@ enum {
     NAME_FLAG_BYTE = 99,
 };
 
-extern int Board[BOARD_CELLS];
+// The board is read everywhere as `Board` and written only through WriteBoardCell / WriteBoardCells, the
+// one place that tells the table's group list (model/table_groups.h) of every change; `Board` is
+// read-only, so a writer that goes around them does not compile. BoardStorage is theirs alone.
+extern int BoardStorage[BOARD_CELLS];
+inline constexpr const int (&Board)[BOARD_CELLS] = BoardStorage;
+void WriteBoardCell(int cell, int value);
+void WriteBoardCells(int first, const int *values, int count);  // cells first..first+count-1
 extern int PlayMarks[MARK_CELLS];       // 1 laid this turn, -1 laid by the others, 0 the table's
 extern int TableSnapshot[SNAPSHOT_CELLS];
 extern int TilePool[POOL_SLOTS];

@@ -1,7 +1,8 @@
-// group_rules.cpp — the one rule of legal groups (runs and sets) and the walk over the table's groups.
+// group_rules.cpp — the one rule of legal groups (runs and sets) and the test of the whole table.
 #include "model/group_rules.h"
 
 #include "model/game_state.h"
+#include "model/table_groups.h"
 
 #include <stdlib.h>
 
@@ -72,52 +73,6 @@ int ValidateGroup(const int *t, int count)
         if (WrapAllowed) return count;
     }
     return SetScan(t, count, runBreak);
-}
-
-static int IsJokerCell(int cell) { return abs(Board[cell]) == JOKER; }
-
-// 1 when the `n` cells from `first` all hold EMPTY_TABLE; written without an early exit, so that it
-// compiles to a few wide compares.
-static inline int AllEmptyTable(int first, int n)
-{
-    int differ = 0;
-    for (int i = 0; i < n; i++) differ |= Board[first + i] ^ EMPTY_TABLE;
-    return differ == 0;
-}
-
-int NextTableGroup(int *start, int *end)
-{
-    int s = *start;
-    // Empty stretches are skipped eight cells at a time (most of the table is empty); the cell found
-    // is the same as one cell at a time would find.
-    while (s + 7 < SHOWN_RACK && AllEmptyTable(s, 8)) s += 8;
-    while (s < SHOWN_RACK && Board[s] == EMPTY_TABLE) s++;
-    if (s >= SHOWN_RACK) {
-        *start = 0;
-        *end = SHOWN_RACK;
-        return -1;
-    }
-    while (s > 0 && Board[s] != EMPTY_TABLE) s--;
-    s++;
-    int e = s;
-    while (e < SHOWN_RACK && Board[e] != EMPTY_TABLE) e++;
-    e--;
-    *start = s;
-    *end = e;
-    if (e - s > 3) return 1;
-
-    // Two numbered tiles decide; a single one decides by whether a run could hold it at its place.
-    int d = 0, offset = 0, seen = 0;
-    for (int cell = s; cell <= e; cell++) {
-        if (IsJokerCell(cell)) continue;
-        int number = TileNumber(abs(Board[cell]));
-        if (seen) return number == d ? 0 : 1;
-        d = number;
-        offset = cell - s;
-        seen = 1;
-    }
-    if (!seen) return 0;
-    return offset < d && d < offset + 12;
 }
 
 // Copies a group's tiles without their highlight into Scratch and judges them.

@@ -64,8 +64,8 @@ static void ShufflePool()
 // them, so a deal without it (after a refused command-line game) left a table that never checked.
 static void EmptyBoard()
 {
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
-    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) Board[cell] = EMPTY_RACK;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
+    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) WriteBoardCell(cell, EMPTY_RACK);
 }
 
 // Seat 0's tiles go to Scratch 0..13 to be sorted; seats 1..3 keep theirs in the order dealt.
@@ -73,7 +73,7 @@ static void DealTiles()
 {
     for (int j = 0; j < TILES_DEALT; j++) {
         Scratch[j] = DrawFromPool();
-        for (int seat = 1; seat <= LastPlayer; seat++) Board[RackBase(seat) + j] = DrawFromPool();
+        for (int seat = 1; seat <= LastPlayer; seat++) WriteBoardCell(RackBase(seat) + j, DrawFromPool());
     }
     SortTiles(Scratch, TILES_DEALT);
 }
@@ -88,8 +88,8 @@ void DealTables()
     EmptyBoard();
     DealTiles();
     for (int j = 0; j < TILES_DEALT; j++) {
-        Board[SHOWN_RACK + j] = Scratch[j];
-        Board[RackBase(0) + j] = Scratch[j];
+        WriteBoardCell(SHOWN_RACK + j, Scratch[j]);
+        WriteBoardCell(RackBase(0) + j, Scratch[j]);
     }
     CurrentHasOpened = 0;
 }

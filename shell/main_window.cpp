@@ -86,9 +86,9 @@ void CreateFonts()
 
 static void ClearTablesForStart()
 {
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = IsSeparator(cell) ? 0 : EMPTY_TABLE;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, IsSeparator(cell) ? 0 : EMPTY_TABLE);
     memset(PlayMarks, 0, sizeof PlayMarks);
-    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) Board[cell] = EMPTY_RACK;
+    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) WriteBoardCell(cell, EMPTY_RACK);
 }
 
 static void ClearSeatsForStart()
@@ -166,7 +166,7 @@ static void PlayTitleAnimation()
     PictureCells = TITLE_PICTURE;
     PictureCellCount = TITLE_PICTURE_CELLS;
     int first = (int)(TickNow % 4) * 14 + 1;
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
     PictureMode = 0;
     ShowStatus(TEXT_CLICK_TO_BEGIN, 1);
     DiscardMouseMessages();

@@ -6,6 +6,7 @@
 #include "input/keyboard.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
+#include "model/table_groups.h"
 #include "model/tile_pool.h"
 #include "shell/main_window.h"
 #include "storage/fatal_stop.h"
@@ -27,6 +28,7 @@
 void ResetGameTables()
 {
     ResetGameState();
+    ResetTableGroups();
     ResetTilePool();
 
     ResetWaits();

@@ -300,7 +300,7 @@ static void ImageFromGame(int state)
 static void GameFromWrittenImage()
 {
     memcpy(PlayMarks, Image.marks, sizeof PlayMarks);
-    memcpy(Board, Image.board, sizeof Board);
+    WriteBoardCells(0, Image.board, BOARD_CELLS);
     memcpy(TableSnapshot, Image.snapshot, sizeof TableSnapshot);
 }
 
@@ -388,8 +388,8 @@ static void PlaceSettings()
 static void PlaceTiles()
 {
     memcpy(PlayMarks, Image.marks, sizeof PlayMarks);
-    Board[0] = Image.board[0];
-    for (int cell = 1; cell < BOARD_CELLS; cell++) Board[cell] = abs(Image.board[cell]);
+    WriteBoardCell(0, Image.board[0]);
+    for (int cell = 1; cell < BOARD_CELLS; cell++) WriteBoardCell(cell, abs(Image.board[cell]));
     memset(TilePool, 0, sizeof TilePool);
     memcpy(TilePool, Image.pool, sizeof Image.pool);
     for (int cell = 0; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = abs(Image.snapshot[cell]);
@@ -492,8 +492,8 @@ static void ExchangeTables(int back)
         {HasOpened, Aside.hasOpened, sizeof HasOpened},        {&PoolCount, &Aside.poolCount, sizeof PoolCount},
         {&GameState, &Aside.gameState, sizeof GameState},      {&LastPlayer, &Aside.lastPlayer, sizeof LastPlayer},
         {&WrapAllowed, &Aside.wrapAllowed, sizeof WrapAllowed}, {&Settings, &Aside.settings, sizeof Settings},
-        {PlayMarks, Aside.marks, sizeof PlayMarks},            {Board, Aside.board, sizeof Board},
-        {TilePool, Aside.pool, sizeof TilePool},               {TableSnapshot, Aside.snapshot, sizeof TableSnapshot},
+        {PlayMarks, Aside.marks, sizeof PlayMarks},            {TilePool, Aside.pool, sizeof TilePool},
+        {TableSnapshot, Aside.snapshot, sizeof TableSnapshot},
         {PlayerNames, Aside.names, sizeof PlayerNames},
         {&ComputerOpponents, &Aside.computerOpponents, sizeof ComputerOpponents},
         {IsComputer, Aside.isComputer, sizeof IsComputer},     {GamesWon, Aside.gamesWon, sizeof GamesWon},
@@ -504,6 +504,9 @@ static void ExchangeTables(int back)
         if (back) memcpy(t.game, t.aside, t.size);
         else memcpy(t.aside, t.game, t.size);
     }
+    // The board goes back through its writer, so that the table's groups are found again.
+    if (back) WriteBoardCells(0, Aside.board, BOARD_CELLS);
+    else memcpy(Aside.board, Board, sizeof Board);
 }
 
 // Adds how many of each tile code the `count` cells from `first` hold.
@@ -582,8 +585,8 @@ static void ApplyPreferences(int length)
     ApplySettings();
     ApplyNames(0);
     for (int seat = 0; seat < NUM_SEATS; seat++) GamesWon[seat] = PenaltyPoints[seat] = 0;
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
-    for (int cell = SHOWN_RACK; cell < RACK_END; cell++) Board[cell] = EMPTY_RACK;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
+    for (int cell = SHOWN_RACK; cell < RACK_END; cell++) WriteBoardCell(cell, EMPTY_RACK);
 }
 
 // A missing preference file is no fault; one that is there but cannot be read is reported and left alone.

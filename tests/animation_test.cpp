@@ -25,7 +25,7 @@ static void ComputerWithTile(int showTiles)
     TurnCounter = 1;
     CurrentIsComputer = 1;
     Settings.ShowComputerTiles = showTiles;
-    Board[200] = Tile("r3");
+    WriteBoardCell(200, Tile("r3"));
 }
 
 struct Counts { int pictures, saves, restores; };

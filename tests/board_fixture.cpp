@@ -3,6 +3,7 @@
 
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/table_groups.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
 #include "shell/reset.h"
@@ -42,7 +43,7 @@ void NewFixture()
 {
     UseHeadless();
     ResetGameTables();
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
     TurnCounter = 0;
 }
 
@@ -53,7 +54,7 @@ void LayRow(int row, int column, const char *tiles, int mark)
     int cell = TABLE_COLUMNS * row + column;
     while (in >> name) {
         if (IsSeparator(cell)) throw std::invalid_argument("row runs into the separator");
-        Board[cell] = Tile(name.c_str());
+        WriteBoardCell(cell, Tile(name.c_str()));
         PlayMarks[cell] = Board[cell] == EMPTY_TABLE ? 0 : mark;
         cell++;
     }
@@ -64,10 +65,10 @@ void LayRack(const char *tiles)
     std::istringstream in(tiles);
     std::string name;
     int cell = SHOWN_RACK;
-    for (int c = SHOWN_RACK; c < RACK_END; c++) Board[c] = EMPTY_RACK;
+    for (int c = SHOWN_RACK; c < RACK_END; c++) WriteBoardCell(c, EMPTY_RACK);
     while (in >> name) {
         int tile = Tile(name.c_str());
-        Board[cell++] = tile == EMPTY_TABLE ? EMPTY_RACK : tile;
+        WriteBoardCell(cell++, tile == EMPTY_TABLE ? EMPTY_RACK : tile);
     }
 }
 
@@ -143,7 +144,7 @@ static int StoreTile(int seat, int code)
 {
     for (int cell = RackBase(seat); cell < RackBase(seat) + RACK_CELLS; cell++)
         if (Board[cell] == EMPTY_RACK) {
-            Board[cell] = code;
+            WriteBoardCell(cell, code);
             return 1;
         }
     return 0;
@@ -190,12 +191,13 @@ std::string TableText()
 void BringToRack(int cell, const char *name)
 {
     int tile = Tile(name);
-    int *holder = nullptr;
-    for (int c = cell; c < RackBase(0) && !holder; c++)
-        if (Board[c] == tile) holder = &Board[c];
-    for (int slot = 1; slot <= PoolCount && !holder; slot++)
-        if (TilePool[slot] == tile) holder = &TilePool[slot];
-    if (!holder) throw std::invalid_argument(name);
-    *holder = Board[cell];
-    Board[cell] = tile;
+    int holderCell = 0, *holderSlot = nullptr;
+    for (int c = cell; c < RackBase(0) && !holderCell; c++)
+        if (Board[c] == tile) holderCell = c;
+    for (int slot = 1; slot <= PoolCount && !holderCell && !holderSlot; slot++)
+        if (TilePool[slot] == tile) holderSlot = &TilePool[slot];
+    if (!holderCell && !holderSlot) throw std::invalid_argument(name);
+    if (holderCell) WriteBoardCell(holderCell, Board[cell]);
+    else *holderSlot = Board[cell];
+    WriteBoardCell(cell, tile);
 }

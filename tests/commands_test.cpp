@@ -421,7 +421,7 @@ TEST(Commands, NewGameForgetsTheTilePickedUpInTheOldOne)
     StartCommands();
     SeedRandom(3);
     DealNewGame();
-    Board[SHOWN_RACK + 13] = -Board[SHOWN_RACK + 13];
+    WriteBoardCell(SHOWN_RACK + 13, -Board[SHOWN_RACK + 13]);
     Selection = SHOWN_RACK + 13;
     DoCommand(CMD_NEW_GAME);
     EXPECT_EQ(Selection, 0);
@@ -436,9 +436,9 @@ TEST(Commands, DemonstrationPutsThePickedTileBackBeforeTheComputerPlays)
     ApplyLevel(LEVEL_EXPERT);
     SeedRandom(3);
     DealNewGame();
-    for (int cell = SHOWN_RACK; cell < RACK_END; cell++) Board[cell] = EMPTY_RACK;
+    for (int cell = SHOWN_RACK; cell < RACK_END; cell++) WriteBoardCell(cell, EMPTY_RACK);
     LayRack("b2 b6 b12 b13 g5 g6 g7 g9 g11 g11 g13 r3 r8 -r13");
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = abs(Board[SHOWN_RACK + k]);
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, abs(Board[SHOWN_RACK + k]));
     Selection = SHOWN_RACK + 13;
     DoCommand(CMD_DEMONSTRATION);
     EXPECT_EQ(FatalExit, 0);

@@ -96,7 +96,7 @@ TEST(Cells, TilesOnTheBoardAreClippedOtherSlotsAreNot)
 TEST(Cells, ToggleSelectOutsideTheBoardDoesNothing)
 {
     Fresh();
-    Board[0] = 5;
+    WriteBoardCell(0, 5);
     ToggleSelect(0);
     ToggleSelect(SLOT_STATUS_BAND);
     EXPECT_EQ(Board[0], 5);

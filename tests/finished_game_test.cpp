@@ -17,9 +17,9 @@ static void DrawnGame()
     LastPlayer = Settings.LastPlayerSetting = 1;
     LayRow(0, 1, "b1 b2 b3");
     LayRack("b7 g9 r2");
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
-    Board[RackBase(1)] = Tile("o4");
-    Board[RackBase(1) + 1] = Tile("o5");
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
+    WriteBoardCell(RackBase(1), Tile("o4"));
+    WriteBoardCell(RackBase(1) + 1, Tile("o5"));
     TurnCounter = 0;
     GameState = GAME_DRAWN;
 }

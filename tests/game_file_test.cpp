@@ -26,7 +26,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -96,13 +95,13 @@ protected:
     void PlayedGame()
     {
         ResetGameTables();
-        for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
+        for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
         LayRow(2, 3, "b1 b2 b3", 1);
         LayRow(5, 10, "g7 o7 r7", -1);
         LayRack("b5 r9 J o12");
         const int seat1[] = {Tile("g2"), Tile("g3"), Tile("r13"), JOKER};
-        for (int k = 0; k < 4; k++) Board[RackBase(1) + k] = seat1[k];
-        for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+        for (int k = 0; k < 4; k++) WriteBoardCell(RackBase(1) + k, seat1[k]);
+        for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
         for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = Board[cell];
         const int pool[] = {Tile("b9"), Tile("o4"), Tile("r1"), Tile("g13"), Tile("b9")};
         PoolCount = 5;
@@ -222,7 +221,7 @@ TEST_F(GameFile, SavingForgetsTheOthersMarksAndDropsHighlights)
 {
     PlayedGame();
     int b2 = 2 * 24 + 4;
-    Board[b2] = -Board[b2];
+    WriteBoardCell(b2, -Board[b2]);
     TableSnapshot[300] = -TableSnapshot[300];
     SaveAs(Path("game.nub"));
     std::vector<unsigned char> bytes = FileBytes(Path("game.nub"));
@@ -259,7 +258,11 @@ TEST_F(GameFile, LoadingPicksTheSeatOnTurnOnlyWithoutComputerOpponents)
     memcpy(PlayerNames + 60, "Erik", 4);   // seat 3 is a person
     TurnCounter = 7;
     // Seat 3 on turn began it with the shown rack; seat 0 holds what seat 3 held.
-    for (int k = 0; k < RACK_CELLS; k++) std::swap(Board[RackBase(0) + k], Board[RackBase(3) + k]);
+    for (int k = 0; k < RACK_CELLS; k++) {
+        int held = Board[RackBase(0) + k];
+        WriteBoardCell(RackBase(0) + k, Board[RackBase(3) + k]);
+        WriteBoardCell(RackBase(3) + k, held);
+    }
     SaveAs(Path("people.nub"));
     IsComputer[3] = 3;
     ASSERT_EQ(Open(Path("people.nub")), 1);
@@ -389,8 +392,8 @@ TEST_F(GameFile, RefusesAFileThatDescribesNoPossibleGameAndKeepsTheGame)
 TEST_F(GameFile, AFinishedGameMadeRunningAgainIsRefused)
 {
     PlayedGame();
-    for (int k = 0; k < 4; k++) Board[3 * TABLE_COLUMNS + 1 + k] = Board[RackBase(1) + k];
-    for (int k = 0; k < 4; k++) Board[RackBase(1) + k] = EMPTY_RACK;
+    for (int k = 0; k < 4; k++) WriteBoardCell(3 * TABLE_COLUMNS + 1 + k, Board[RackBase(1) + k]);
+    for (int k = 0; k < 4; k++) WriteBoardCell(RackBase(1) + k, EMPTY_RACK);
     GameState = GAME_COMPUTER_WON;
     SaveAs(Path("won.nub"));
     char report[200];

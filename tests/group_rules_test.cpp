@@ -2,6 +2,7 @@
 #include "board_fixture.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/table_groups.h"
 #include "view/table_check.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +124,7 @@ TEST(CheckTable, AcceptsALegalTableAndRefusesATileOnASeparator)
     LayRow(3, 10, "b7 g7 -o7");
     EXPECT_EQ(CheckTable(), 1);
     EXPECT_EQ(TableAllValid(), 1);
-    Board[48] = Tile("r9");
+    WriteBoardCell(48, Tile("r9"));
     EXPECT_EQ(CheckTable(), 0);
     EXPECT_EQ(TableAllValid(), 0);  // and alone there it is a group of one
 }

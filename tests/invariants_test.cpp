@@ -32,11 +32,11 @@ TEST(Invariants, ADealtGameHolds)
 TEST(Invariants, HighlightsCountAsTheirTilesAndShortGroupsOnlyFailBetweenTurns)
 {
     DealSoundGame();
-    Board[SHOWN_RACK] = -Board[SHOWN_RACK];
+    WriteBoardCell(SHOWN_RACK, -Board[SHOWN_RACK]);
     EXPECT_EQ(CheckInvariants(), INVARIANTS_HOLD);
     int tile = Board[SHOWN_RACK + 1];
-    Board[SHOWN_RACK + 1] = EMPTY_RACK;
-    Board[30] = tile;
+    WriteBoardCell(SHOWN_RACK + 1, EMPTY_RACK);
+    WriteBoardCell(30, tile);
     PlayMarks[30] = 1;
     EXPECT_EQ(CheckGameWhole(), INVARIANTS_HOLD);
     EXPECT_EQ(CheckInvariants(), INVARIANT_TABLE_GROUPS);
@@ -51,26 +51,26 @@ struct Damage {
 TEST(Invariants, EachKindOfDamageIsNamed)
 {
     const Damage cases[] = {
-        {"a table cell holds a rack's empty value", [] { Board[5] = EMPTY_RACK; }, INVARIANT_BAD_CELL},
-        {"a rack cell holds 71", [] { Board[SHOWN_RACK + 40] = 71; }, INVARIANT_BAD_CELL},
-        {"a stored rack holds 0", [] { Board[RackBase(2) + 70] = 0; }, INVARIANT_BAD_CELL},
-        {"the guard cell holds a tile", [] { Board[0] = 5; }, INVARIANT_BAD_CELL},
-        {"a separator holds 0", [] { Board[48] = 0; }, INVARIANT_BAD_CELL},
+        {"a table cell holds a rack's empty value", [] { WriteBoardCell(5, EMPTY_RACK); }, INVARIANT_BAD_CELL},
+        {"a rack cell holds 71", [] { WriteBoardCell(SHOWN_RACK + 40, 71); }, INVARIANT_BAD_CELL},
+        {"a stored rack holds 0", [] { WriteBoardCell(RackBase(2) + 70, 0); }, INVARIANT_BAD_CELL},
+        {"the guard cell holds a tile", [] { WriteBoardCell(0, 5); }, INVARIANT_BAD_CELL},
+        {"a separator holds 0", [] { WriteBoardCell(48, 0); }, INVARIANT_BAD_CELL},
         {"a tile moved onto a separator",
          [] {
-             Board[24] = Board[SHOWN_RACK];
-             Board[SHOWN_RACK] = EMPTY_RACK;
+             WriteBoardCell(24, Board[SHOWN_RACK]);
+             WriteBoardCell(SHOWN_RACK, EMPTY_RACK);
          },
          INVARIANT_SEPARATOR},
         {"PoolCount above the pool", [] { PoolCount++; }, INVARIANT_BAD_POOL},
         {"a slot above PoolCount not cleared", [] { TilePool[PoolCount + 1] = 3; }, INVARIANT_BAD_POOL},
-        {"a tile lost from a rack", [] { Board[SHOWN_RACK] = EMPTY_RACK; }, INVARIANT_TILE_SET},
-        {"a tile copied onto the table", [] { Board[10] = Board[SHOWN_RACK]; }, INVARIANT_TILE_SET},
-        {"a drawn tile left in the pool too", [] { Board[SHOWN_RACK + 30] = TilePool[PoolCount]; }, INVARIANT_TILE_SET},
+        {"a tile lost from a rack", [] { WriteBoardCell(SHOWN_RACK, EMPTY_RACK); }, INVARIANT_TILE_SET},
+        {"a tile copied onto the table", [] { WriteBoardCell(10, Board[SHOWN_RACK]); }, INVARIANT_TILE_SET},
+        {"a drawn tile left in the pool too", [] { WriteBoardCell(SHOWN_RACK + 30, TilePool[PoolCount]); }, INVARIANT_TILE_SET},
         {"a mark of 2 on a tile",
          [] {
-             Board[2] = Board[SHOWN_RACK];
-             Board[SHOWN_RACK] = EMPTY_RACK;
+             WriteBoardCell(2, Board[SHOWN_RACK]);
+             WriteBoardCell(SHOWN_RACK, EMPTY_RACK);
              PlayMarks[2] = 2;
          },
          INVARIANT_BAD_MARK},

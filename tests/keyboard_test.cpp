@@ -280,9 +280,9 @@ TEST_F(KeyboardTest, AWholeTurnByKeysOpensWithThirtyAndPassesToTheComputer)
     BringToRack(SHOWN_RACK, "r9");
     BringToRack(SHOWN_RACK + 1, "r10");
     BringToRack(SHOWN_RACK + 2, "r11");
-    Board[RACK_END - 1] = Board[SHOWN_RACK + 3];  // an empty cell ends the row picked with Ctrl
-    Board[SHOWN_RACK + 3] = EMPTY_RACK;
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    WriteBoardCell(RACK_END - 1, Board[SHOWN_RACK + 3]);  // an empty cell ends the row picked with Ctrl
+    WriteBoardCell(SHOWN_RACK + 3, EMPTY_RACK);
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     TakeSnapshot();
     ASSERT_EQ(CheckInvariants(), INVARIANTS_HOLD);
 
@@ -308,7 +308,7 @@ TEST_F(KeyboardTest, TheDrawKeyTakesATileAndPassesTheTurn)
     SeedRandom(5);
     DealNewGame();
     LoadLayout();
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     TakeSnapshot();
     int pool = PoolCount;
     PressKey('D');
@@ -337,7 +337,7 @@ static void DealForKeys(unsigned seed)
     SeedRandom(seed);
     DealNewGame();
     LoadLayout();
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     TakeSnapshot();
 }
 

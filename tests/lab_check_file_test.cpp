@@ -40,7 +40,7 @@ TEST(LabCheckFile, AcceptsASavedGameRefusesABrokenOneAndFailsOnAMissingFile)
     std::string good = (dir / "good.nub").string();
     LayRow(0, 1, "b1 b2 b3");
     LayRack("g5");
-    Board[RackBase(0)] = Board[SHOWN_RACK];
+    WriteBoardCell(RackBase(0), Board[SHOWN_RACK]);
     CompleteTheSet();
     for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = Board[cell];
     TurnCounter = 2;

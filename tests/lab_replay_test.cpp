@@ -48,7 +48,7 @@ static void SavePosition(const fs::path &path, const char *rack, int opened, con
     GameState = GAME_STARTED;
     HasOpened[0] = opened;
     LayRack(rack);
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     LayRow(0, 1, row0);
     LayRow(1, 1, row1);
     PoolCount = 3;

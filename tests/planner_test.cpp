@@ -148,14 +148,14 @@ TEST_F(Planner, OpenedSeatAddsItsTileToATableRun)
 TEST_F(Planner, NoRoomForAGroupEndsTheGameWithoutMovingIt)
 {
     CrowdRowsFrom(0);
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(1) + k] = EMPTY_RACK;
-    Board[RackBase(1)] = Tile("b1");
-    Board[RackBase(1) + 1] = Tile("b2");
-    Board[RackBase(1) + 2] = Tile("b3");
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(1) + k, EMPTY_RACK);
+    WriteBoardCell(RackBase(1), Tile("b1"));
+    WriteBoardCell(RackBase(1) + 1, Tile("b2"));
+    WriteBoardCell(RackBase(1) + 2, Tile("b3"));
     HasOpened[1] = 1;
     TurnCounter = 0;
     LayRack("g5");
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     TakeSnapshot();
     TilePool[1] = Tile("g9");
     PoolCount = 1;

@@ -441,7 +441,7 @@ static void PressSlot(int slot)
 TEST_F(PointerTest, HourglassWithNothingLaidAsksToDrawOrPlay)
 {
     LayRack("b5 g7");
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     int beeps = Recorded.beeps;
     PressSlot(SLOT_HOURGLASS);
     EXPECT_EQ(Recorded.beeps, beeps + 1);
@@ -452,7 +452,7 @@ TEST_F(PointerTest, HourglassWithNothingLaidAsksToDrawOrPlay)
 TEST_F(PointerTest, DrawIconAfterLayingATileDoesNothing)
 {
     LayRack("b5 g7");
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     DoubleClickCell(SHOWN_RACK);
     ASSERT_EQ(Board[5], Tile("b5"));
     int beeps = Recorded.beeps;
@@ -470,9 +470,9 @@ TEST_F(PointerTest, AWholeTurnOpensWithThirtyAndPassesToTheComputer)
     BringToRack(SHOWN_RACK, "r9");
     BringToRack(SHOWN_RACK + 1, "r10");
     BringToRack(SHOWN_RACK + 2, "r11");
-    Board[RACK_END - 1] = Board[SHOWN_RACK + 3];  // an empty cell ends the row picked with Ctrl
-    Board[SHOWN_RACK + 3] = EMPTY_RACK;
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    WriteBoardCell(RACK_END - 1, Board[SHOWN_RACK + 3]);  // an empty cell ends the row picked with Ctrl
+    WriteBoardCell(SHOWN_RACK + 3, EMPTY_RACK);
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     TakeSnapshot();
     ASSERT_EQ(CheckInvariants(), INVARIANTS_HOLD);
 
@@ -498,7 +498,7 @@ TEST_F(PointerTest, LayingTheLastTilesWinsTheGame)
     CurrentHasOpened = HasOpened[0] = 1;
     LayRow(0, 1, "b1 b2 b3", 0);
     LayRack("g7 o7 r7");
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     DragCell(SHOWN_RACK, Cell(4, 15), MOUSE_CTRL);
     EXPECT_EQ(GameState, GAME_HUMAN_WON);
     EXPECT_EQ(GamesWon[0], 1);
@@ -509,9 +509,9 @@ TEST_F(PointerTest, AfterTheGameTheHourglassShowsEachSeatsTilesInTurn)
     LastPlayer = 2;
     GameState = GAME_COMPUTER_WON;
     LayRack("");
-    Board[RackBase(1)] = Tile("g4");
-    Board[RackBase(2)] = Tile("J");
-    Board[RackBase(0)] = Tile("r13");
+    WriteBoardCell(RackBase(1), Tile("g4"));
+    WriteBoardCell(RackBase(2), Tile("J"));
+    WriteBoardCell(RackBase(0), Tile("r13"));
     PressSlot(SLOT_HOURGLASS);
     EXPECT_EQ(RackText(), "g4");
     PressSlot(SLOT_HOURGLASS);
@@ -601,7 +601,7 @@ TEST_P(CursorShape, FollowsThePointer)
     NewMouseFixture();
     const CursorCase &c = GetParam();
     LayRack("b5");
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     CursorKind = c.kind;
     Recorded.cursor = -1;
     UpdateCursor(c.y, c.x);

@@ -347,7 +347,7 @@ TEST_F(SelectionDropTest, DropFitsJudgesTheRowAroundTheCell)
     LayRow(0, 1, "b1 b2 . b4 b5");
     EXPECT_EQ(DropFits(Cell(0, 3), Tile("b3")), 5);
     EXPECT_LT(DropFits(Cell(0, 3), Tile("g3")), 1);
-    Board[Cell(0, 5)] = -Board[Cell(0, 5)];  // a picked cell ends the row
+    WriteBoardCell(Cell(0, 5), -Board[Cell(0, 5)]);  // a picked cell ends the row
     EXPECT_EQ(DropFits(Cell(0, 3), Tile("b3")), 4);
 }
 

@@ -103,7 +103,7 @@ TEST_F(TableSpace, EmptyStretchCountsTheSeparatorsOnBothSides)
 static void FillTable()
 {
     for (int cell = 1; cell <= TABLE_CELLS; cell++)
-        if (!IsSeparator(cell)) Board[cell] = Tile("b1");
+        if (!IsSeparator(cell)) WriteBoardCell(cell, Tile("b1"));
 }
 
 TEST_F(TableSpace, FullTableGivesUpOrEndsTheGame)
@@ -133,7 +133,7 @@ TEST_F(TableSpace, PlacesFoundAreFreeAndSeparatedOnRandomTables)
     for (int trial = 0; trial < 300; trial++) {
         NewFixture();
         for (int cell = 1; cell <= TABLE_CELLS; cell++)
-            if (!IsSeparator(cell) && Random() % 3 == 0) Board[cell] = 1 + Random() % 13;
+            if (!IsSeparator(cell) && Random() % 3 == 0) WriteBoardCell(cell, 1 + Random() % 13);
         int tiles = 3 + Random() % 6;
         int isSet = Random() % 2;
         if (isSet && tiles > 4) tiles = 4;

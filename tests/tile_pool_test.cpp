@@ -103,7 +103,7 @@ TEST(DealNewGame, EmptiesTheRowEndCellsSoTheTableChecks)
 {
     NewFixture();
     SeedRandom(9);
-    for (int cell = TABLE_COLUMNS; cell <= TABLE_CELLS; cell += TABLE_COLUMNS) Board[cell] = 0;
+    for (int cell = TABLE_COLUMNS; cell <= TABLE_CELLS; cell += TABLE_COLUMNS) WriteBoardCell(cell, 0);
     DealNewGame();
     for (int cell = TABLE_COLUMNS; cell <= TABLE_CELLS; cell += TABLE_COLUMNS) EXPECT_EQ(Board[cell], EMPTY_TABLE) << cell;
     EXPECT_EQ(CheckTable(), 1);

@@ -19,8 +19,8 @@ static void LayStoredRack(int seat, const char *tiles)
     std::istringstream in(tiles);
     std::string name;
     int cell = RackBase(seat);
-    for (int k = 0; k < RACK_CELLS; k++) Board[cell + k] = EMPTY_RACK;
-    while (in >> name) Board[cell++] = Tile(name.c_str());
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(cell + k, EMPTY_RACK);
+    while (in >> name) WriteBoardCell(cell++, Tile(name.c_str()));
 }
 
 static void LayPool(const char *tiles)
@@ -36,7 +36,7 @@ static void LayPool(const char *tiles)
 static void BeginTurn(const char *rack)
 {
     LayRack(rack);
-    for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(0) + k] = Board[SHOWN_RACK + k];
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     TakeSnapshot();
 }
 
@@ -134,7 +134,7 @@ TEST_F(TurnCycleTest, TilesOfOthersTakenBackStillMeanADraw)
     LayRow(0, 1, "b1 b2 b3 b4", -1);
     BeginTurn("g9");
     // The player takes the b4 another seat laid back into the rack: as many tiles as at the start + 1.
-    Board[4] = EMPTY_TABLE;
+    WriteBoardCell(4, EMPTY_TABLE);
     PlayMarks[4] = 0;
     LayRack("g9 b4");
     TurnCycle();

@@ -3,6 +3,7 @@
 
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/table_groups.h"
 #include "view/cells.h"
 #include "view/displays.h"
 #include "view/draw.h"
@@ -341,10 +342,10 @@ static int AdoptLayoutIfValid()
     static int oldTable[MARK_CELLS], oldMarks[MARK_CELLS];
     memcpy(oldTable, Board, sizeof oldTable);
     memcpy(oldMarks, PlayMarks, sizeof oldMarks);
-    memcpy(Board + 1, NewTable + 1, TABLE_CELLS * sizeof(int));
+    WriteBoardCells(1, NewTable + 1, TABLE_CELLS);
     memcpy(PlayMarks + 1, NewMarks + 1, TABLE_CELLS * sizeof(int));
     if (TableAllValid()) return 1;
-    memcpy(Board, oldTable, sizeof oldTable);
+    WriteBoardCells(0, oldTable, MARK_CELLS);
     memcpy(PlayMarks, oldMarks, sizeof oldMarks);
     return 0;
 }

@@ -151,7 +151,7 @@ void EndGame()
     GamesWon[winner] = AddBounded(GamesWon[winner], 1);
     for (int seat = 0; seat <= LastPlayer; seat++) {
         if (seat == winner) {
-            for (int k = 0; k < RACK_CELLS; k++) Board[RackBase(seat) + k] = EMPTY_RACK;
+            for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(seat) + k, EMPTY_RACK);
             DrawCell(SPRITE_RACK, SLOT_RACK);
         } else {
             PenaltyPoints[seat] = AddBounded(PenaltyPoints[seat], RackPenalty(RackBase(seat)));
@@ -276,11 +276,11 @@ static void SwapRacks(int previous, int seat, int draw)
     for (int k = 0; k < RACK_CELLS; k++) {
         int cell = SHOWN_RACK + k;
         if (Board[cell] < 0) ToggleSelect(cell);
-        Board[RackBase(previous) + k] = Board[cell];
+        WriteBoardCell(RackBase(previous) + k, Board[cell]);
         if (draw) {
             PutCell(cell, Board[RackBase(seat) + k]);
         } else {
-            Board[cell] = Board[RackBase(seat) + k];
+            WriteBoardCell(cell, Board[RackBase(seat) + k]);
         }
     }
 }

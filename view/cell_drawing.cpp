@@ -31,7 +31,7 @@ void FillSlot(int slot)
 // A highlighted tile (a negative value) is drawn with its highlighted look, so the cell shows what it holds.
 void PutCell(int cell, int value)
 {
-    Board[cell] = value;
+    WriteBoardCell(cell, value);
     DrawCell(value < 0 ? SELECTED_OFFSET - value : value, cell);
 }
 
@@ -40,10 +40,10 @@ void ToggleSelect(int cell)
     if (cell < 1 || cell >= RACK_END) return;
     int value = Board[cell];
     if (value > 0) {
-        Board[cell] = -value;
+        WriteBoardCell(cell, -value);
         DrawCell(value + SELECTED_OFFSET, cell);
     } else {
-        Board[cell] = -value;
+        WriteBoardCell(cell, -value);
         DrawCell(-value, cell);
     }
 }

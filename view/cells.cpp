@@ -17,7 +17,7 @@ void SetCell(int cell, int value, int delay)
     }
     // A computer's hidden rack changes without being drawn.
     if (!Settings.ShowComputerTiles && cell >= SHOWN_RACK && CurrentIsComputer != 0) {
-        Board[cell] = value;
+        WriteBoardCell(cell, value);
         Pause(delay);
         return;
     }
@@ -35,7 +35,7 @@ void SetCell(int cell, int value, int delay)
         return;
     }
     if (delay != 0) {
-        Board[cell] = value;
+        WriteBoardCell(cell, value);
         ToggleSelect(cell);
         Pause(delay);
         ToggleSelect(cell);

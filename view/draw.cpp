@@ -27,7 +27,7 @@ static void RedrawCell(int cell)
     int value = Board[cell];
     DrawCell(abs(value), cell);
     if (value < 0) {
-        Board[cell] = -value;
+        WriteBoardCell(cell, -value);
         ToggleSelect(cell);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/table_groups.h"
 #include "view/draw.h"
 
 int CheckTable()

@@ -89,7 +89,7 @@ TEST_F(BoardDrawingTest, ATileFillsItsCellButTheCutCornersInBothLayouts)
         EXPECT_EQ(shown.pixel(r.left - 1, r.top + h / 2) | 0xFF000000, UNDERNEATH | 0xFF000000);
         EXPECT_EQ(shown.pixel(r.right, r.top + h / 2) | 0xFF000000, UNDERNEATH | 0xFF000000);
         EXPECT_EQ(shown.pixel(r.left + w / 2, r.bottom) | 0xFF000000, UNDERNEATH | 0xFF000000);
-        Board[cell] = EMPTY_TABLE;
+        WriteBoardCell(cell, EMPTY_TABLE);
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(BoardDrawingTest, ASavedAreaComesBackWhereItIsPut)
     EXPECT_EQ(BoardInGamePixels(&mixed).copy(100, 150, before.width(), before.height()), before);
     EXPECT_EQ(mixed, 0);  // it comes back at the full density
     EXPECT_EQ(BoardInGamePixels().pixel(cell.left + 5, cell.top + 5) | 0xFF000000, qRgb(255, 0, 0) | 0xFF000000);
-    Board[1] = EMPTY_TABLE;
+    WriteBoardCell(1, EMPTY_TABLE);
 }
 
 }  // namespace

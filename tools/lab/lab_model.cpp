@@ -95,9 +95,9 @@ int LabOpeningValue(int argc, char **argv)
     int codes[MAX_LAB_CODES];
     int count = ReadCodes(argc, argv, codes);
     if (count < 0) return 2;
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) Board[cell] = EMPTY_TABLE;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
     for (int i = 0; i < count; i++) {
-        Board[1 + i] = codes[i];
+        WriteBoardCell(1 + i, codes[i]);
         PlayMarks[1 + i] = 1;
     }
     printf("%d\n", LaidValue());
