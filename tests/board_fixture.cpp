@@ -1,12 +1,16 @@
 // board_fixture.cpp — building and reading small game pictures for tests.
 #include "board_fixture.h"
 
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/table_groups.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
 #include "shell/reset.h"
+#include "turns/commands.h"
+#include "turns/game_phase.h"
+#include "view/menu_marks.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -45,6 +49,19 @@ void NewFixture()
     ResetGameTables();
     for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
     TurnCounter = 0;
+}
+
+void StartDemonstration(int players, int level, int rules, unsigned seed)
+{
+    NewFixture();
+    InitDefaults();
+    Settings.Rules = rules;
+    WrapAllowed = rules % 2 == 0;
+    Settings.LastPlayerSetting = LastPlayer = players - 1;
+    ApplyLevel(level);
+    SeedRandom(seed);
+    DealNewGame();
+    DoCommand(CMD_DEMONSTRATION);
 }
 
 void LayRow(int row, int column, const char *tiles, int mark)

@@ -11,6 +11,10 @@ int Tile(const char *name);
 // A fresh game on the headless platform: start-up tables, an empty table and racks, seat 0 on turn.
 void NewFixture();
 
+// A fresh fixture dealt by `seed` with these settings, the computer playing every seat: the
+// demonstration has started, and each DemoStep() plays one turn.
+void StartDemonstration(int players, int level, int rules, unsigned seed);
+
 // Lays `tiles` on table row `row` (0..7) from column `column` (1..23), each with `mark`.
 void LayRow(int row, int column, const char *tiles, int mark = 0);
 // Lays `tiles` into the shown rack from its first cell.

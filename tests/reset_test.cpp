@@ -2,6 +2,7 @@
 #include "ids/ids.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
+#include "model/table_groups.h"
 #include "model/tile_pool.h"
 #include "shell/reset.h"
 #include "storage/fatal_stop.h"
@@ -28,6 +29,8 @@ struct LeftOver {
 static const LeftOver LEFT_OVERS[] = {
     {"the pause picture", [] { PictureMode = 3; }, [] { return PictureMode; }},
     {"a demonstration", [] { DemoMode = 1; }, [] { return DemoMode; }},
+    {"the table groups' check", [] { CheckTableGroups(1); TableGroupMismatches = 2; },
+     [] { return (int)TableGroupMismatches; }},
     {"the cursor kind", [] { CursorKind = CURSOR_TARGET; }, [] { return CursorKind; }},
     {"the loaded layout", [] { LoadLayout(); }, [] { return CellRect[1].right; }},
     {"a picked-up tile", [] { Selection = SHOWN_RACK; }, [] { return Selection; }},

@@ -1,15 +1,10 @@
 // whole_games_test.cpp — seeded demonstration games played to their end, checked after every step.
 #include "board_fixture.h"
-#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
-#include "model/tile_pool.h"
 #include "platform/headless/headless.h"
 #include "storage/fatal_stop.h"
-#include "turns/commands.h"
-#include "turns/game_phase.h"
 #include "turns/timing.h"
-#include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -25,15 +20,7 @@ class WholeGames : public ::testing::TestWithParam<GameCase> {};
 // Deals and plays one demonstration game; every step must leave the game whole and its table valid.
 static void PlayDemonstration(const GameCase &c, unsigned seed)
 {
-    NewFixture();
-    InitDefaults();
-    Settings.Rules = c.rules;
-    WrapAllowed = c.rules % 2 == 0;
-    Settings.LastPlayerSetting = LastPlayer = c.players - 1;
-    ApplyLevel(c.level);
-    SeedRandom(seed);
-    DealNewGame();
-    DoCommand(CMD_DEMONSTRATION);
+    StartDemonstration(c.players, c.level, c.rules, seed);
     for (int step = 0; step < STEP_LIMIT && DemoMode && GameState >= 0 && !FatalExit; step++) {
         ASSERT_EQ(CheckInvariants(), INVARIANTS_HOLD) << "seed " << seed << " turn " << TurnCounter;
         int turn = TurnCounter;
