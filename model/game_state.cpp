@@ -1,8 +1,6 @@
 // game_state.cpp — the game's tables, their program-start values, and the rules of the data model.
 #include "model/game_state.h"
 
-#include "model/table_groups.h"
-
 #include <string.h>
 
 int BoardStorage[BOARD_CELLS];
@@ -35,12 +33,6 @@ int WrapAllowed;
 int SpeedStep = 2;
 int StepDelay = 20;
 int TurnTimeLimit = NO_TIME_LIMIT;
-
-void WriteBoardCell(int cell, int value)
-{
-    if (cell >= 1 && cell <= TABLE_CELLS) TableCellWritten(cell, BoardStorage[cell], value);
-    BoardStorage[cell] = value;
-}
 
 void WriteBoardCells(int first, const int *values, int count)
 {
@@ -76,15 +68,14 @@ int IsSeparator(int cell) { return cell % TABLE_COLUMNS == 0; }
 
 int TileValue(int code) { return code == JOKER ? JOKER_PENALTY : TileNumber(code); }
 
+// By insertion: each tile moves back past the larger ones before it, no swap of every pair.
 void SortTiles(int *tiles, int count)
 {
-    for (int i = 0; i < count; i++)
-        for (int j = i + 1; j < count; j++)
-            if (tiles[j] < tiles[i]) {
-                int t = tiles[i];
-                tiles[i] = tiles[j];
-                tiles[j] = t;
-            }
+    for (int i = 1; i < count; i++) {
+        int tile = tiles[i], j = i;
+        for (; j > 0 && tiles[j - 1] > tile; j--) tiles[j] = tiles[j - 1];
+        tiles[j] = tile;
+    }
 }
 
 static void NameSeat(int seat, const char *name)

@@ -52,7 +52,13 @@ enum {
 // read-only, so a writer that goes around them does not compile. BoardStorage is theirs alone.
 extern int BoardStorage[BOARD_CELLS];
 inline constexpr const int (&Board)[BOARD_CELLS] = BoardStorage;
-void WriteBoardCell(int cell, int value);
+void TableCellWritten(int cell, int before, int after);  // model/table_groups.cpp
+// Inline, because every move of a tile and every change of racks writes cells.
+inline void WriteBoardCell(int cell, int value)
+{
+    if (cell >= 1 && cell <= TABLE_CELLS) TableCellWritten(cell, BoardStorage[cell], value);
+    BoardStorage[cell] = value;
+}
 void WriteBoardCells(int first, const int *values, int count);  // cells first..first+count-1
 extern int PlayMarks[MARK_CELLS];       // 1 laid this turn, -1 laid by the others, 0 the table's
 extern int TableSnapshot[SNAPSHOT_CELLS];
