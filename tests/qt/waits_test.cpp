@@ -37,6 +37,9 @@ protected:
         InitApplication();
         CreateMainWindow();
         CreateFonts();
+        // No tick left by an earlier test may end a wait before it has run the window's events.
+        Sys->StopTimer(CLOCK_TIMER);
+        Sys->StopTimer(WAIT_TIMER);
         wasVisible = QtMainWindow()->isVisible();
     }
     void TearDown() override
