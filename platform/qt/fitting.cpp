@@ -38,7 +38,7 @@ QPoint DeviceToGame(const BoardView &view, QPointF device)
 
 int BufferScale(const BoardView &view)
 {
-    return std::clamp(qCeil(view.scale - ROUNDING), 1, LARGEST_BUFFER_SCALE);
+    return std::clamp(qRound(view.scale), 1, LARGEST_BUFFER_SCALE);
 }
 
 bool ShownPixelForPixel(const BoardView &view, int bufferScale)

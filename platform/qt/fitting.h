@@ -21,8 +21,9 @@ BoardView FitBoard(QSize game, QSizeF client);
 // in the margins.
 QPoint DeviceToGame(const BoardView &view, QPointF device);
 
-// Device pixels per game pixel that the back buffer holds for this view: its scale rounded up, so the
-// buffer is shown at its own size or smaller, never enlarged (within a limit on its memory).
+// Device pixels per game pixel that the back buffer holds for this view: the whole number nearest its
+// scale (within a limit on its memory), so the buffer is about the size it is shown at: a board shown a
+// little larger than its game pixels is not drawn, and held in memory, at twice its size in each way.
 int BufferScale(const BoardView &view);
 
 // Whether a buffer of `bufferScale` shows in this view by repeating whole pixels (no smoothing).

@@ -77,7 +77,7 @@ TEST(Fitting, APointMapsBackToTheGamePixelShownUnderItAndAMarginToNone)
     }
 }
 
-TEST(Fitting, TheBufferIsNeverEnlargedAndAWholeScaleIsShownPixelForPixel)
+TEST(Fitting, TheBufferHoldsTheWholeScaleNearestTheShownOneAndAWholeScaleIsShownPixelForPixel)
 {
     struct Case {
         QSizeF client;  // for a board of 100 x 100 game pixels
@@ -86,6 +86,8 @@ TEST(Fitting, TheBufferIsNeverEnlargedAndAWholeScaleIsShownPixelForPixel)
     } cases[] = {
         {{100, 100}, 1, true},
         {{80, 80}, 1, false},
+        {{120, 120}, 1, false},
+        {{149, 149}, 1, false},
         {{150, 150}, 2, false},
         {{200, 200}, 2, true},
         {{300, 300}, 3, true},
