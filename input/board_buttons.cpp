@@ -149,6 +149,7 @@ static void EndHumanTurn()
     LockCommands(1);
     TurnCycle();
     DiscardMouseMessages();
+    DiscardKeyMessages();  // keys pressed meanwhile are thrown away as the presses are
     LockCommands(0);
     GroupCursor = 0;
 }

@@ -41,25 +41,6 @@ static const KeyButton KEY_BUTTONS[] = {
     {KEY_BROOM, SLOT_BROOM},
 };
 
-const KeyHelp KEY_HELP[] = {
-    {"Piltangenterna", "flyttar den gula ramen över rutorna, som de ligger på skärmen: från bordets "
-                       "nedersta rad ner till brickhållaren och tillbaka"},
-    {"Home, End", "till radens första och sista ruta"},
-    {"Mellanslag", "som ett klick med musen i rutan: tar upp en bricka, eller lägger det du tagit upp där"},
-    {"Retur", "som ett dubbelklick: Nubo lägger det du tagit upp på bordet åt dig"},
-    {"Ctrl + Mellanslag", "tar upp en hel rad brickor åt höger (med Skift också: åt vänster)"},
-    {"Esc", "lägger tillbaka det du tagit upp"},
-    {"T", "timglaset: avslutar din tur"},
-    {"D", "tar en bricka och avslutar din tur"},
-    {"S", "sorterar brickhållaren efter siffror"},
-    {"F", "sorterar brickhållaren efter färg"},
-    {"B", "visar brickorna som spelats denna tur"},
-    {"G", "godkänner bordet: visar om alla grupper är giltiga"},
-    {"R", "kvasten: rensar bordet"},
-    {"F1", "visar spelreglerna"},
-};
-const int KEY_HELP_COUNT = sizeof KEY_HELP / sizeof KEY_HELP[0];
-
 // ---- Where the cursor goes --------------------------------------------------------------------------
 
 // Board rows count from 0: the table's rows 0..7, then the shelves 8..11.

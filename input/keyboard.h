@@ -6,14 +6,6 @@
 // The cell the keyboard cursor stands on (1..272, never a row-end cell): the first rack cell at first.
 extern int KeyCell;
 
-// One line of the list of keys the rules page shows: the keys, and what they do.
-struct KeyHelp {
-    const char *keys;
-    const char *what;
-};
-extern const KeyHelp KEY_HELP[];
-extern const int KEY_HELP_COUNT;
-
 // A key message. A move of the cursor is made here, Escape puts picked tiles back: 0. A key that
 // stands for the mouse gives the press the mouse would make for it in `press` and queues the messages
 // that follow it (the release; for a double click a second press and release): 1, and the caller

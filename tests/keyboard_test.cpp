@@ -7,6 +7,7 @@
 #include "model/tile_pool.h"
 #include "mouse_script.h"
 #include "platform/headless/headless.h"
+#include "shell/main_window.h"
 #include "turns/game_phase.h"
 #include "view/cell_frames.h"
 #include "view/cells.h"
@@ -272,7 +273,9 @@ TEST_F(KeyboardTest, CtrlSpacePicksARowAndCtrlShiftSpaceTheRowToTheLeft)
     EXPECT_EQ(RackText(), "-b1 -b2 -b3 g9");
 }
 
-TEST_F(KeyboardTest, AWholeTurnByKeysOpensWithThirtyAndPassesToTheComputer)
+// A dealt game whose rack starts with a red 9, 10, 11 (an empty cell after them), laid by keys from
+// the first rack cell onto row 6, column 9: the opening.
+static void OpenWithARedRunByKeys()
 {
     SeedRandom(11);
     DealNewGame();
@@ -291,6 +294,11 @@ TEST_F(KeyboardTest, AWholeTurnByKeysOpensWithThirtyAndPassesToTheComputer)
     PressKeys(KEY_RIGHT, 8);
     ASSERT_EQ(KeyCell, Cell(6, 9));
     PressKey(KEY_SPACE);  // lay
+}
+
+TEST_F(KeyboardTest, AWholeTurnByKeysOpensWithThirtyAndPassesToTheComputer)
+{
+    OpenWithARedRunByKeys();
     EXPECT_EQ(CurrentHasOpened, 1);
     EXPECT_EQ(TableGroups(), "r9 r10 r11");
 
@@ -301,6 +309,44 @@ TEST_F(KeyboardTest, AWholeTurnByKeysOpensWithThirtyAndPassesToTheComputer)
     EXPECT_EQ(CountRackTiles(SHOWN_RACK), 11);
     EXPECT_NE(TableGroups().find("r9 r10 r11"), std::string::npos);
     EXPECT_EQ(CheckInvariants(), INVARIANTS_HOLD);
+}
+
+TEST_F(KeyboardTest, KeysPressedWhileTheComputerPlaysAreDroppedAsItsClicksAre)
+{
+    OpenWithARedRunByKeys();
+    ASSERT_EQ(CurrentHasOpened, 1);
+    HeadlessAdvance(1000);
+    unsigned now = HeadlessNow();
+    HeadlessAt(now + LEAD_MS, KeyMessage('T', 0));
+    HeadlessAt(now + 2 * LEAD_MS, KeyMessage(KEY_SPACE, 0));  // the computer is playing by then
+    RunMessages();
+    ASSERT_EQ(TurnCounter, 2);
+    EXPECT_EQ(Selection, 0);  // the run under the cursor was not picked up afterwards
+    EXPECT_EQ(CheckInvariants(), INVARIANTS_HOLD);
+}
+
+// A person at the keyboard: whenever the game waits with nothing more to come, a press of Space.
+static void FeedSpace() { HeadlessAt(HeadlessNow() + LEAD_MS, KeyMessage(KEY_SPACE, 0)); }
+
+// With the computer's tiles shown its turn waits for a click: a key goes on as well, and without
+// any the wait does not end.
+TEST_F(KeyboardTest, AKeyGoesOnFromTheComputersTilesShown)
+{
+    for (int keys : {1, 0}) {
+        NewMouseFixture();
+        OpenWithARedRunByKeys();
+        Settings.ShowComputerTiles = 1;
+        HeadlessAdvance(1000);
+        HeadlessSetWaitLimit(60000);
+        HeadlessAt(HeadlessNow() + LEAD_MS, KeyMessage('T', 0));
+        HeadlessSetFeeder(keys ? FeedSpace : nullptr);
+        Message m;
+        while (TurnCounter < 2 && !HeadlessStuck && Sys->WaitMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST))
+            MainWindowProc(&m);
+        HeadlessSetFeeder(nullptr);
+        EXPECT_EQ(HeadlessStuck, keys ? 0 : 1) << keys;
+        if (keys) EXPECT_EQ(TurnCounter, 2);  // (a wait given up on goes on too: only the stuck flag tells)
+    }
 }
 
 TEST_F(KeyboardTest, TheDrawKeyTakesATileAndPassesTheTurn)

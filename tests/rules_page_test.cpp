@@ -2,6 +2,7 @@
 #include "board_fixture.h"
 #include "ids/ids.h"
 #include "input/keyboard.h"
+#include "mouse_script.h"
 #include "platform/headless/headless.h"
 #include "turns/commands.h"
 #include "turns/rules_page.h"
@@ -30,7 +31,7 @@ TEST(RulesPage, TheQuestionMenuOffersItByF1BeforeTheAboutBox)
     EXPECT_EQ(rules, lastPopup + 1);
     EXPECT_EQ(about, rules + 1);
     EXPECT_EQ(MENU_ENTRIES[rules].accelerator, KEY_F1);
-    EXPECT_EQ(strncmp(MENU_ENTRIES[rules].text, "Spelregler", 10), 0);
+    EXPECT_EQ(strncmp(MENU_ENTRIES[rules].text, "&Spelregler", 11), 0);
 }
 
 // The command from the menu (code 0) and from its accelerator F1 (code 1) opens the same page.
@@ -73,13 +74,18 @@ TEST(RulesPage, TellsTheRulesTheButtonsAndTheMenus)
     EXPECT_EQ(page.compare(page.size() - 4, 4, "</p>"), 0) << "the page is cut short";
 }
 
-TEST(RulesPage, ListsEveryKeyOfTheKeyboardWithWhatItDoes)
+// A letter is on the page exactly when the board takes it as a button.
+TEST(RulesPage, ListsEveryKeyOfTheKeyboard)
 {
+    NewMouseFixture();
     std::string page = RulesPageText();
-    for (int i = 0; i < KEY_HELP_COUNT; i++) {
-        std::string line = std::string("<td><b>") + KEY_HELP[i].keys + "</b></td><td>" + KEY_HELP[i].what;
-        EXPECT_NE(page.find(line), std::string::npos) << KEY_HELP[i].keys;
+    for (int letter = 'A'; letter <= 'Z'; letter++) {
+        Message key = KeyMessage(letter, 0), press;
+        int pressesAButton = KeyToPress(&key, &press);
+        HeadlessClearQueue();
+        bool listed = page.find(std::string("<td><b>") + (char)letter + "</b></td>") != std::string::npos;
+        EXPECT_EQ(listed, pressesAButton == 1) << (char)letter;
     }
-    for (const char *key : {"Piltangenterna", "Mellanslag", "Retur", "Esc", "F1"})
-        EXPECT_NE(page.find(std::string("<b>") + key + "</b>"), std::string::npos) << key;
+    for (const char *key : {"Piltangenterna", "Home, End", "Mellanslag", "Retur", "Ctrl + Mellanslag", "Esc", "F1"})
+        EXPECT_NE(page.find(std::string("<td><b>") + key + "</b></td>"), std::string::npos) << key;
 }

@@ -1,10 +1,9 @@
 // rules_page.cpp — the rules of the game, its buttons, menu commands and keys, on a page of its own.
 //
-// The page is the game's own formatted text, compiled into the program. Its list of keys is written
-// from the keyboard's own table, so the page names exactly the keys the board takes.
+// The page is the game's own formatted text, compiled into the program, its list of keys written
+// out as a table.
 #include "turns/rules_page.h"
 
-#include "input/keyboard.h"
 #include "platform/platform.h"
 #include "ids/ids.h"
 #include "view/messages.h"
@@ -84,6 +83,30 @@ static const char PAGE_START[] =
     "trycker på en tangent och försvinner när du klickar med musen. Den börjar på brickhållarens första "
     "ruta.</p>"
     "<table cellpadding=\"3\">";
+
+// The keys the board takes (input/keyboard.cpp) and the menu's F1, each with what it does.
+struct KeyHelp {
+    const char *keys;
+    const char *what;
+};
+static const KeyHelp KEY_HELP[] = {
+    {"Piltangenterna", "flyttar den gula ramen över rutorna, som de ligger på skärmen: från bordets "
+                       "nedersta rad ner till brickhållaren och tillbaka"},
+    {"Home, End", "till radens första och sista ruta"},
+    {"Mellanslag", "som ett klick med musen i rutan: tar upp en bricka, eller lägger det du tagit upp där"},
+    {"Retur", "som ett dubbelklick: Nubo lägger det du tagit upp på bordet åt dig"},
+    {"Ctrl + Mellanslag", "tar upp en hel rad brickor åt höger (med Skift också: åt vänster)"},
+    {"Esc", "lägger tillbaka det du tagit upp"},
+    {"T", "timglaset: avslutar din tur"},
+    {"D", "tar en bricka och avslutar din tur"},
+    {"S", "sorterar brickhållaren efter siffror"},
+    {"F", "sorterar brickhållaren efter färg"},
+    {"B", "visar brickorna som spelats denna tur"},
+    {"G", "godkänner bordet: visar om alla grupper är giltiga"},
+    {"R", "kvasten: rensar bordet"},
+    {"F1", "visar spelreglerna"},
+};
+static const int KEY_HELP_COUNT = sizeof KEY_HELP / sizeof KEY_HELP[0];
 
 static const char PAGE_END[] =
     "</table>"

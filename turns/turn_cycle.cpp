@@ -309,8 +309,7 @@ static void WaitForClick()
 {
     Message msg;
     DiscardMouseMessages();
-    while (Sys->FindMessage(&msg, MSG_KEY, MSG_KEY, 1)) {
-    }
+    DiscardKeyMessages();
     static_assert(MSG_KEY == MSG_MOUSE_LAST + 1, "the wait takes the mouse's presses and releases and the keys as one range");
     Sys->WaitMessage(&msg, MSG_LBUTTON_DOWN, MSG_KEY);
 }

@@ -48,7 +48,7 @@ const MenuEntry MENU_ENTRIES[] = {
     {MENU_ITEM, CMD_RESULTS, "Resultat...", 0},
 
     {MENU_POPUP, 0, "&?", 0},
-    {MENU_ITEM, CMD_RULES, "Spelregler\tF1", KEY_F1},
+    {MENU_ITEM, CMD_RULES, "&Spelregler\tF1", KEY_F1},
     {MENU_ITEM, CMD_ABOUT, "&Om Nubo...", 0},
 };
 

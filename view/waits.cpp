@@ -52,6 +52,13 @@ void DiscardMouseMessages()
     }
 }
 
+void DiscardKeyMessages()
+{
+    Message m;
+    while (Sys->FindMessage(&m, MSG_KEY, MSG_KEY, 1)) {
+    }
+}
+
 int TakeMessage(int first, int last)
 {
     Message m;

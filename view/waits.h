@@ -15,6 +15,7 @@ void ReadTicks();
 void Pause(int ticks);
 void WaitTicks(int ticks);
 void DiscardMouseMessages();          // every pending move, press and release of any button
+void DiscardKeyMessages();            // every pending key
 int TakeMessage(int first, int last);  // 1 when a pending message in first..last was taken (and dropped)
 int PictureTile(int n);  // the sprite the n-th step of a picture shows: 1..13 of a colour again and again, or jokers
 
