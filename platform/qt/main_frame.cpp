@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QtMath>
 
-
 #include <map>
 
 #include "platform/qt/fitting.h"
@@ -48,7 +47,7 @@ int ButtonKind(Qt::MouseButton button, int offset)
 const QColor MARGIN(0x1E, 0x22, 0x26);  // around the board: a dark neutral, never the system's grey
 const int REMEMBER_DELAY_MS = 500;      // a resize by dragging sends many sizes: the last one is kept
 // The frame of a window not yet shown is not known: room for a usual title bar and borders.
-const QSize DECORATION_ALLOWANCE(16, 40);
+const QMargins FRAME_ALLOWANCE(8, 32, 8, 8);
 
 // The game's code of a key, 0 for one the board does not take. Keys held with Alt or the system key
 // belong to the menu bar and the desktop.
@@ -88,7 +87,7 @@ const qreal ROUNDING = 1e-9;  // what floating point may leave of a whole number
 
 qreal UnitsPerGamePixel(qreal ratio) { return WholeScale(ratio) / ratio; }
 
-// The client area: shows the back buffer scaled to fit it (board_view.cpp), the margins dark; mouse
+// The client area: shows the back buffer scaled to fit it (fitting.cpp), the margins dark; mouse
 // events become messages in game pixels. A second press in quick succession stays a press (Qt's
 // double-click handler passes it on as one): the game times its own double clicks. It holds the
 // keyboard focus, and the keys the board takes become key messages; the game turns them into its own
@@ -317,15 +316,27 @@ QSize BoardUnits()
     return QSize(ToUnits(game.width()), ToUnits(game.height()) + MenuHeight());
 }
 
-// The screen's available area, and the frame that the window manager adds (a usual one until the
-// window has shown).
+// The screen's available area, and the frame that the window manager adds around the window (room
+// for a usual one until the window has shown).
 QRect AvailableArea()
 {
     QScreen *screen = frame->screen();
     return screen ? screen->availableGeometry() : QRect(frame->pos(), frame->frameGeometry().size());
 }
 
-QSize FrameAround() { return Decoration().isNull() ? DECORATION_ALLOWANCE : Decoration(); }
+QMargins FrameMargins()
+{
+    QRect outer = frame->frameGeometry(), inner = frame->geometry();
+    if (outer == inner) return FRAME_ALLOWANCE;
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+QSize FrameAround()
+{
+    QMargins m = FrameMargins();
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
 
 // The board's own size, shrunk to the screen if need be.
 QSize BoardWindow() { return WindowWithin(BoardUnits(), MenuHeight(), AvailableArea().size() - FrameAround(), true); }
@@ -341,8 +352,11 @@ void ShowFirstTime(int x, int y)
     QRect area = AvailableArea();
     frame->playerSized = kept.isValid();
     QSize room = area.size() - FrameAround();
-    frame->SizeItself(kept.isValid() ? WindowWithin(kept, MenuHeight(), room, false) : BoardWindow());
-    frame->move(FrameCorner(QPoint(x, y), frame->asked + FrameAround(), area));
+    frame->asked = kept.isValid() ? WindowWithin(kept, MenuHeight(), room, false) : BoardWindow();
+    // Placed by its client area, below where its frame goes: a window manager that would place it by
+    // its client area still has the title bar on the screen.
+    QPoint corner = FrameCorner(QPoint(x, y), frame->asked + FrameAround(), area);
+    frame->setGeometry(QRect(corner + QPoint(FrameMargins().left(), FrameMargins().top()), frame->asked));
     frame->shown = true;
     if (maximised) {
         frame->showMaximized();
