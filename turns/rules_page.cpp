@@ -60,11 +60,12 @@ static const char PAGE_START[] =
     "att lägga tillbaka den.</p>"
     "<h3>Knapparna</h3>"
     "<ul><li><b>Timglaset</b>: avslutar din tur.</li>"
-    "<li><b>Handen</b> med brickan: tar en bricka ur högen och avslutar turen.</li>"
+    "<li><b>Handen</b> med brickan: när du inte har lagt något tar den en bricka ur högen och avslutar "
+    "turen.</li>"
     "<li><b>Tre brickor med samma tal</b>: sorterar brickhållaren efter siffror.</li>"
     "<li><b>En serie</b>: sorterar brickhållaren efter färg.</li>"
     "<li><b>Bocken</b>: godkänner bordet, det vill säga visar om alla grupper är giltiga; de som inte är "
-    "det blinkar.</li>"
+    "det markeras en stund.</li>"
     "<li><b>Frågetecknet</b>: visar brickorna som spelats denna tur.</li>"
     "<li><b>Kvasten</b> på brickhållaren: rensar bordet, lägger grupperna i ordning.</li></ul>"
     "<h3>Menyerna</h3>"
@@ -98,7 +99,7 @@ static const KeyHelp KEY_HELP[] = {
     {"Ctrl + Mellanslag", "tar upp en hel rad brickor åt höger (med Skift också: åt vänster)"},
     {"Esc", "lägger tillbaka det du tagit upp"},
     {"T", "timglaset: avslutar din tur"},
-    {"D", "tar en bricka och avslutar din tur"},
+    {"D", "tar en bricka och avslutar din tur, när du inte har lagt något"},
     {"S", "sorterar brickhållaren efter siffror"},
     {"F", "sorterar brickhållaren efter färg"},
     {"B", "visar brickorna som spelats denna tur"},
