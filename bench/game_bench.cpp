@@ -30,7 +30,6 @@ void DealExpertGame(unsigned seed, int everySeatAPerson)
 {
     HeadlessReset();
     ResetGameTables();
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
     FatalExit = 0;
     InitDefaults();
     Settings.Rules = RULES_STANDARD;

@@ -19,9 +19,7 @@ struct AddedTile { int src, code, mark, emptyValue; };
 static AddedTile Added;
 static int RefuseNoRoom;  // a player's drop: refuse instead of ending the game for lack of room
 
-static int Code(int cell) { return abs(Board[cell]); }
 static int IsFree(int cell) { return cell == 0 || IsSeparator(cell) || Board[cell] == EMPTY_TABLE; }
-static int Column(int cell) { return cell % TABLE_COLUMNS; }
 
 static void ReadAddedTile()
 {
@@ -41,7 +39,7 @@ static int BuildEndCandidate(int s, int e, int front)
 {
     int n = 0;
     if (front) Scratch[n++] = Added.code;
-    for (int cell = s; cell <= e; cell++) Scratch[n++] = Code(cell);
+    for (int cell = s; cell <= e; cell++) Scratch[n++] = CellCode(cell);
     if (!front) Scratch[n++] = Added.code;
     if (n == 2) Scratch[2] = JOKER;  // a pair asks the set test as a pair with a joker
     return n;
@@ -104,20 +102,20 @@ static int MoveGroupWithTile(int first, int last, int index, int tileLeads)
 // that the tile joins to this one, provided the joined run is valid.
 static int FrontHasRoom(int s, int isRun, int count)
 {
-    int column = Column(s);
+    int column = TableColumn(s);
     if (column <= 1) return 0;
     if (IsFree(s - 2) || column == 2) return 1;
-    if (column >= 5 && isRun && Code(s - 2) == Code(s) - 2 && Code(s - 3) == Code(s) - 3)
+    if (column >= 5 && isRun && CellCode(s - 2) == CellCode(s) - 2 && CellCode(s - 3) == CellCode(s) - 3)
         return JoinedRunValid(s - 2, Scratch, count, 0);
     return 0;
 }
 
 static int BackHasRoom(int e, int isRun, int count)
 {
-    int column = Column(e);
+    int column = TableColumn(e);
     if (column >= LAST_TILE_COLUMN) return 0;
     if (IsFree(e + 2) || column == LAST_TILE_COLUMN - 1) return 1;
-    if (column <= 19 && isRun && Code(e + 2) == Code(e) + 2 && Code(e + 3) == Code(e) + 3)
+    if (column <= 19 && isRun && CellCode(e + 2) == CellCode(e) + 2 && CellCode(e + 3) == CellCode(e) + 3)
         return JoinedRunValid(0, Scratch, count, e + 2);
     return 0;
 }
@@ -129,7 +127,7 @@ static int SetTakesTileAtOnce(int s, int e, int isRun)
     if (isRun) return 0;
     int number = TileNumber(Added.code);
     for (int cell = s; cell <= e; cell++)
-        if (Board[cell] != EMPTY_TABLE && TileNumber(Code(cell)) == number) return 1;
+        if (Board[cell] != EMPTY_TABLE && TileNumber(CellCode(cell)) == number) return 1;
     return 0;
 }
 
@@ -162,14 +160,14 @@ static int GrowAtEnd(int s, int e, int isRun, int front, int count)
     if (front) {
         if (FrontHasRoom(s, isRun, count))
             s--;
-        else if (Column(e) < LAST_TILE_COLUMN && IsFree(e + 2))
+        else if (TableColumn(e) < LAST_TILE_COLUMN && IsFree(e + 2))
             e++;  // the group shifts one cell right
         else
             return MoveGroupWithTile(s, e, 0, 1);
     } else {
         if (BackHasRoom(e, isRun, count))
             e++;
-        else if (Column(s) > 1 && IsFree(s - 2))
+        else if (TableColumn(s) > 1 && IsFree(s - 2))
             s--;  // the group shifts one cell left
         else
             return MoveGroupWithTile(s, e, 0, 0);
@@ -186,15 +184,15 @@ static int SplitRun(int s, int e, int target)
     if (e - s < SHORT_RUN - 1) return 0;
     int i = target;
     for (int cell = e; cell >= s; cell--)
-        if (Code(cell) == Added.code) i = cell;
-    int fits = (Code(i) == JOKER && Code(i + 1) == Added.code + 1) || Code(i) == Added.code ||
+        if (CellCode(cell) == Added.code) i = cell;
+    int fits = (CellCode(i) == JOKER && CellCode(i + 1) == Added.code + 1) || CellCode(i) == Added.code ||
                Added.code == JOKER;
     if (!fits || i - s < 2 || e - i < 2) return 0;
     int n = 0;
-    for (int cell = s; cell <= i; cell++) Scratch[n++] = Code(cell);
+    for (int cell = s; cell <= i; cell++) Scratch[n++] = CellCode(cell);
     Scratch[n++] = EMPTY_TABLE;
     Scratch[n++] = Added.code;
-    for (int cell = i + 1; cell <= e; cell++) Scratch[n++] = Code(cell);
+    for (int cell = i + 1; cell <= e; cell++) Scratch[n++] = CellCode(cell);
     return MoveGroupWithTile(i + 1, e, i - s + 2, 1);
 }
 
@@ -206,8 +204,8 @@ static int ChooseTarget(int a, int s, int e, int isRun)
 {
     if (!isRun) return a == s ? s : e;
     int target = a;
-    if (Code(s) == Added.code + 1) target = s;
-    if (Code(e) == Added.code - 1) target = e;
+    if (CellCode(s) == Added.code + 1) target = s;
+    if (CellCode(e) == Added.code - 1) target = e;
     return target;
 }
 

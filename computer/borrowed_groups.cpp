@@ -17,7 +17,6 @@
 enum { NO_TILE = 999, SET_WANTED = 3, RUN_WANTED = 4, MAX_RUN_LIST = 16 };
 
 static int Num(int code) { return TileNumber(code); }
-static int Code(int cell) { return abs(Board[cell]); }
 
 struct Borrow {
     int x1, c1, s, e, isSet;  // X1, its cell and its group
@@ -78,11 +77,11 @@ static int WantedIndex(int code, const int *w, int k)
 // leaves three on each side, or any cell of a set.
 static int FindFirstTile(int s, int e, int isSet, const int *w, int k, int *j)
 {
-    if ((*j = WantedIndex(Code(s), w, k)) >= 0) return s;
-    if ((*j = WantedIndex(Code(e), w, k)) >= 0) return e;
+    if ((*j = WantedIndex(CellCode(s), w, k)) >= 0) return s;
+    if ((*j = WantedIndex(CellCode(e), w, k)) >= 0) return e;
     int first = isSet ? s + 1 : s + 3, last = isSet ? e - 1 : e - 3;
     for (int cell = first; cell <= last; cell++)
-        if ((*j = WantedIndex(Code(cell), w, k)) >= 0) return cell;
+        if ((*j = WantedIndex(CellCode(cell), w, k)) >= 0) return cell;
     return 0;
 }
 
@@ -95,7 +94,7 @@ static int SearchGroups(int *w, int k, Borrow *b)
         if (end - start + 1 >= 4) {
             int c1 = FindFirstTile(start, end, kind == 0, w, k, &j);
             if (c1) {
-                *b = Borrow{Code(c1), c1, start, end, kind == 0, 0, 0, 0, -1};
+                *b = Borrow{CellCode(c1), c1, start, end, kind == 0, 0, 0, 0, -1};
                 b->x2 = TakeSecond(w, k, j, start, end, 0, -1, &b->from);
                 if (b->x2 != 0) return 1;
             }
@@ -114,8 +113,8 @@ static int FindPartnerRun(int s, int e, int leads, int *s2, int *e2)
         if (kind == 1 && start != s) {
             int n = 0;
             int a1 = leads ? s : start, b1 = leads ? e : end, a2 = leads ? start : s, b2 = leads ? end : e;
-            for (int cell = a1; cell <= b1; cell++) Scratch[n++] = Code(cell);
-            for (int cell = a2; cell <= b2; cell++) Scratch[n++] = Code(cell);
+            for (int cell = a1; cell <= b1; cell++) Scratch[n++] = CellCode(cell);
+            for (int cell = a2; cell <= b2; cell++) Scratch[n++] = CellCode(cell);
             if (ValidateGroup(Scratch, n) == n) {
                 *s2 = start;
                 *e2 = end;
@@ -136,10 +135,10 @@ static int TakeFromRunOfThree(int *w, int k, Borrow *b)
         if (kind == 1 && end - start == 2) {
             for (int j = 0; j < k; j++) {
                 int s2, e2, c1 = 0;
-                if (Code(start) == w[j] && FindPartnerRun(start, end, 1, &s2, &e2)) c1 = start;
-                else if (Code(end) == w[j] && FindPartnerRun(start, end, 0, &s2, &e2)) c1 = end;
+                if (CellCode(start) == w[j] && FindPartnerRun(start, end, 1, &s2, &e2)) c1 = start;
+                else if (CellCode(end) == w[j] && FindPartnerRun(start, end, 0, &s2, &e2)) c1 = end;
                 if (c1) {
-                    *b = Borrow{Code(c1), c1, start, end, 0, 0, 0, s2, e2};
+                    *b = Borrow{CellCode(c1), c1, start, end, 0, 0, 0, s2, e2};
                     b->x2 = TakeSecond(w, k, j, start, end, s2, e2, &b->from);
                     if (b->x2 != 0) return 1;
                     break;  // the next run of three, not the next wanted tile
@@ -174,13 +173,13 @@ static void MergeWithPartner(const Borrow &b)
 {
     int s2 = b.s2, e2 = b.e2, size = e2 - s2 + 1 + 4;
     int fromStart = b.c1 == b.s;
-    int home = fromStart ? Code(b.s + 1) : Code(s2);
+    int home = fromStart ? CellCode(b.s + 1) : CellCode(s2);
     int q = FindFreeCells(home, size, 0, -1);
     if (q == 0 && e2 - s2 + 1 >= 4) {
         // Only the partner's end tile goes along; the rest of it is still a run of three or more.
         if (fromStart) e2 = s2;
         else s2 = e2;
-        q = FindFreeCells(fromStart ? home : Code(e2), 5, 0, 3);
+        q = FindFreeCells(fromStart ? home : CellCode(e2), 5, 0, 3);
     } else if (q == 0) {
         q = FindEmptyStretch(size, 0);
     }

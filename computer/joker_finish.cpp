@@ -281,8 +281,6 @@ int FinishRackWithJoker(int end)
 
 // ---- One rack tile with one rack joker ------------------------------------------------------------
 
-static int Code(int cell) { return abs(Board[cell]); }
-
 // The tiles that would make a group of three with t and a joker, in the order they are tried.
 static int TakePartner(int t, int *from)
 {
@@ -375,14 +373,14 @@ static void ExtendRunBack(int t, int s, int e)
         return;
     }
     int length = e - s + 1, size = length + 4;
-    int p = FindFreeCells(Code(s), size, 0, -1);
+    int p = FindFreeCells(CellCode(s), size, 0, -1);
     if (p == 0) {
         if (length >= 4) {
             s = e;
             length = 1;
             size = 5;
         }
-        p = FindFreeCells(Code(s), size, 0, 0);
+        p = FindFreeCells(CellCode(s), size, 0, 0);
     }
     if (p <= 0) return;
     MoveRunTiles(p, s, length);
@@ -396,7 +394,7 @@ static int ExtendRunEnd(int t)
     int kind;
     while ((kind = NextTableGroup(&start, &end)) >= 0) {
         if (kind == 1) {
-            int first = Code(start), last = Code(end);
+            int first = CellCode(start), last = CellCode(end);
             if (Num(first) >= 3 && first - 2 == t) {
                 ExtendRunFront(t, start, end);
                 return 1;

@@ -16,8 +16,6 @@
 enum { FRONT = 1, BACK = 2 };
 
 static int Num(int code) { return TileNumber(code); }
-static int Code(int cell) { return abs(Board[cell]); }
-static int Column(int cell) { return cell % TABLE_COLUMNS; }
 static int Empty(int cell) { return Board[cell] == EMPTY_TABLE; }
 
 struct Bridge {
@@ -29,7 +27,7 @@ struct Bridge {
 // The side of the run the tile fits two steps beyond, and the tile between them; 0 when none.
 static int ChooseSide(int tile, int s, int e, int *needed)
 {
-    int first = Code(s), last = Code(e);
+    int first = CellCode(s), last = CellCode(e);
     if (first == tile + 2) {
         *needed = tile + 1;
         return Num(*needed) == 0 ? 0 : FRONT;
@@ -50,7 +48,7 @@ static int LegalWith(int first, int last, int cellA, int codeA, int cellB, int c
 {
     int n = 0;
     for (int cell = first; cell <= last; cell++)
-        Scratch[n++] = cell == cellA ? codeA : cell == cellB ? codeB : Code(cell);
+        Scratch[n++] = cell == cellA ? codeA : cell == cellB ? codeB : CellCode(cell);
     return ValidateGroup(Scratch, n) >= 3;
 }
 
@@ -76,14 +74,14 @@ static int MoveRunWithBridge(Bridge b, int side)
         list[n++] = b.tile;
         list[n++] = b.needed;
     }
-    for (int cell = b.s; cell <= b.e; cell++) list[n++] = Code(cell);
+    for (int cell = b.s; cell <= b.e; cell++) list[n++] = CellCode(cell);
     if (side == BACK) {
         list[n++] = b.needed;
         list[n++] = b.tile;
     }
 
     int legal = ValidateGroup(list, n) >= 3;
-    int p = legal ? FindFreeCells(side == FRONT ? b.tile : Code(b.s), length + 4, 0, -1) : 0;
+    int p = legal ? FindFreeCells(side == FRONT ? b.tile : CellCode(b.s), length + 4, 0, -1) : 0;
     if (p == 0) {
         if (legal && length < 4) {
             p = FindEmptyStretch(length + 4, 0);
@@ -92,7 +90,7 @@ static int MoveRunWithBridge(Bridge b, int side)
             p = FindFreeCells(b.needed - 1, 5, 0, 3);
         } else {
             b.s = b.e;
-            p = FindFreeCells(Code(b.e), 5, 0, 3);
+            p = FindFreeCells(CellCode(b.e), 5, 0, 3);
         }
     }
     if (p <= 0) return 1;  // the table is full and the game is ending
@@ -113,14 +111,14 @@ static int MoveRunWithBridge(Bridge b, int side)
 static int BridgeFront(Bridge b)
 {
     int s = b.s;
-    if (Column(s) >= 3 && Empty(s - 1) && Empty(s - 2)) {
-        if (Column(s) == 3 && b.tile == Code(b.e)) {
+    if (TableColumn(s) >= 3 && Empty(s - 1) && Empty(s - 2)) {
+        if (TableColumn(s) == 3 && b.tile == CellCode(b.e)) {
             b.e = s + 1;  // only the run's first two tiles go along
             return MoveRunWithBridge(b, FRONT);
         }
         int first = s - 2;
-        if (Column(s) >= 4 && !Empty(s - 3)) {
-            if (Code(s - 3) != b.needed - 2 || Code(s - 4) != b.needed - 3) return MoveRunWithBridge(b, FRONT);
+        if (TableColumn(s) >= 4 && !Empty(s - 3)) {
+            if (CellCode(s - 3) != b.needed - 2 || CellCode(s - 4) != b.needed - 3) return MoveRunWithBridge(b, FRONT);
             while (first - 1 > 0 && !Empty(first - 1)) first--;
         }
         if (LegalWith(first, b.e, s - 2, b.tile, s - 1, b.needed)) {
@@ -135,11 +133,11 @@ static int BridgeFront(Bridge b)
 static int BridgeBack(Bridge b)
 {
     int e = b.e;
-    if (Column(e) <= 13 && Empty(e + 1) && Empty(e + 2)) {
+    if (TableColumn(e) <= 13 && Empty(e + 1) && Empty(e + 2)) {
         int last = e + 2;
         if (!Empty(e + 3)) {
             // Only tiles of T's own colour that continue it can join; nothing continues a run past its 1.
-            int joins = b.tile == b.needed + 1 && Code(e + 3) == b.needed + 2 && Code(e + 4) == b.needed + 3;
+            int joins = b.tile == b.needed + 1 && CellCode(e + 3) == b.needed + 2 && CellCode(e + 4) == b.needed + 3;
             if (!joins) return MoveRunWithBridge(b, BACK);
             while (!Empty(last + 1)) last++;
         }

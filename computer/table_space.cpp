@@ -6,7 +6,6 @@
 
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
-#include "model/group_rules.h"
 #include "storage/fatal_stop.h"
 
 #include <stdio.h>
@@ -156,16 +155,13 @@ static int WrapJoinAllowed(int row, int number, int tiles)
 
 // A run placed so that it continues into the run on its right must make one valid group with it (and
 // with the run it extends on the left): with the 12-13-1 rule a run ending 13-1 takes no 1 in front.
-static int JoinedRunValid(int home, int tile, int joinCount)
+static int JoinsIntoValidRun(int home, int tile, int joinCount)
 {
-    int group[TABLE_COLUMNS];
-    int count = 0;
-    int first = home;
-    while ((first - 1) % TABLE_COLUMNS != 0 && !IsEmpty(first - 1)) first--;
-    for (int cell = first; cell < home; cell++) group[count++] = abs(Board[cell]);
-    for (int k = 0; k < joinCount; k++) group[count++] = tile + k;
-    for (int cell = home + joinCount; !IsEmpty(cell); cell++) group[count++] = abs(Board[cell]);
-    return ValidateGroup(group, count) == count;
+    int tiles[TABLE_COLUMNS];
+    for (int k = 0; k < joinCount; k++) tiles[k] = tile + k;
+    int left = home - 1;
+    int leftEnd = IsSeparator(left) || IsEmpty(left) ? 0 : left;
+    return JoinedRunValid(leftEnd, tiles, joinCount, home + joinCount);
 }
 
 // The left side of a run's home: free, or a run of the same colour that the new tiles extend.
@@ -194,7 +190,7 @@ static int RunHomeInRow(int row, int tile, int tiles, int joinCount)
         return 0;
     }
     if (!LeftSideAllows(row, tile, tiles)) return 0;
-    if (joinsRight && !JoinedRunValid(home, tile, joinCount)) return 0;
+    if (joinsRight && !JoinsIntoValidRun(home, tile, joinCount)) return 0;
     return home;
 }
 

@@ -32,9 +32,7 @@ static int JoinPlan[JOIN_PLAN_SLOTS];
 // The two stretches of consecutive cells an entry is made of, in the entry's order.
 struct EntryBlocks { int first1, length1, first2, length2; };
 
-static int Code(int cell) { return abs(Board[cell]); }
 static int IsFree(int cell) { return cell == 0 || IsSeparator(cell) || Board[cell] == EMPTY_TABLE; }
-static int Column(int cell) { return (cell - 1) % TABLE_COLUMNS + 1; }
 static int SameRow(int a, int b) { return (a - 1) / TABLE_COLUMNS == (b - 1) / TABLE_COLUMNS; }
 
 // Appends the codes of the group that ends at `cell` (walking left) or starts there (walking right).
@@ -46,7 +44,7 @@ static int AppendGroup(int *codes, int n, int cell, int step)
         while (!IsFree(first - 1)) first--;
     else
         while (!IsFree(last + 1)) last++;
-    for (int c = first; c <= last && n < MAX_JOINED_RUN; c++) codes[n++] = Code(c);
+    for (int c = first; c <= last && n < MAX_JOINED_RUN; c++) codes[n++] = CellCode(c);
     return n;
 }
 
@@ -120,7 +118,7 @@ static int ArrangeFits(int *cells, int a, int b, int c, int d)
     int codes[MAX_ENTRY_CELLS], n = 0;
     for (int cell = a; cell <= b; cell++) cells[n++] = cell;
     for (int cell = c; cell <= d; cell++) cells[n++] = cell;
-    for (int j = 0; j < n; j++) codes[j] = Code(cells[j]);
+    for (int j = 0; j < n; j++) codes[j] = CellCode(cells[j]);
     return ValidateGroup(codes, n) >= 1;
 }
 
@@ -133,7 +131,7 @@ static int PlanJoin(int targetKind, int a, int b, int c, int d, int *plan)
     if (!MayTakePart(a, b) || !MayTakePart(c, d)) return 0;
     if (targetKind != 0 && b > a)
         for (int cell = c; cell < d; cell++)
-            if (TileNumber(Code(cell)) == TileNumber(Code(cell + 1))) return 0;
+            if (TileNumber(CellCode(cell)) == TileNumber(CellCode(cell + 1))) return 0;
 
     int cells[MAX_ENTRY_CELLS];
     int n = b - a + d - c + 2;
@@ -192,8 +190,8 @@ static int SplitBlocks(const int *entry, EntryBlocks *b)
 static int EntryJoinsValidly(const EntryBlocks *b, int leftEnd, int rightStart)
 {
     int codes[MAX_ENTRY_CELLS], n = 0;
-    for (int j = 0; j < b->length1; j++) codes[n++] = Code(b->first1 + j);
-    for (int j = 0; j < b->length2; j++) codes[n++] = Code(b->first2 + j);
+    for (int j = 0; j < b->length1; j++) codes[n++] = CellCode(b->first1 + j);
+    for (int j = 0; j < b->length2; j++) codes[n++] = CellCode(b->first2 + j);
     return JoinedRunValid(leftEnd, codes, n, rightStart);
 }
 
@@ -229,7 +227,7 @@ static int PrecedeDestination(const EntryBlocks *b, int isSet)
         if (!IsSeparator(t) && IsFree(t) && IsFree(t - 1)) return t;
         return 0;
     }
-    if (Column(b->first2) <= length) return 0;
+    if (TableColumn(b->first2) <= length) return 0;
     int count = 0;
     while (count <= length && IsFree(b->first2 - 1 - count)) count++;
     int dest = b->first2 - length, y = b->first2 - 1 - count;
@@ -246,7 +244,7 @@ static int MergeInPlace(const int *plan, int position, int *isSet)
 {
     const int *entry = plan + position;
     int n = entry[0];
-    *isSet = IsSetTriple(Code(entry[1]), Code(entry[2]), n > 2 ? Code(entry[3]) : JOKER);
+    *isSet = IsSetTriple(CellCode(entry[1]), CellCode(entry[2]), n > 2 ? CellCode(entry[3]) : JOKER);
     EntryBlocks b;
     if (!SplitBlocks(entry, &b)) return 0;
     int follow = b.length1 > b.length2;
@@ -277,7 +275,7 @@ static int SplitOffThree(const int *entry)
     EntryBlocks b;
     SplitBlocks(entry, &b);
     const int *three = entry + 1 + (b.length1 < 3 ? 0 : entry[0] - 3);
-    int p = FindFreeCells(Code(three[0]), 5, 0, 3);
+    int p = FindFreeCells(CellCode(three[0]), 5, 0, 3);
     if (p == 0) return 0;
     for (int j = 0; j < 3; j++) MoveKeepingMarkAndHighlight(p + j, three[j]);
     return 1;
@@ -289,7 +287,7 @@ static int CarryOutEntry(const int *plan, int position)
     if (MergeInPlace(plan, position, &isSet)) return 1;
     const int *entry = plan + position;
     int n = entry[0];
-    int d = FindFreeCells(Code(entry[1]), n + 2, isSet, -1);
+    int d = FindFreeCells(CellCode(entry[1]), n + 2, isSet, -1);
     if (d == 0 && n < FIRST_SPLIT_LENGTH) d = FindEmptyStretch(n + 2, 0);  // ends the game when none
     if (d != 0) {
         MoveEntry(entry, d);
@@ -368,7 +366,7 @@ static int MissingColour(int s, int e, int number)
 {
     for (int code = number; code < 4 * 14; code += 14) {
         int present = 0;
-        for (int cell = s; cell <= e; cell++) present |= Code(cell) == code;
+        for (int cell = s; cell <= e; cell++) present |= CellCode(cell) == code;
         if (!present) return code;
     }
     return 0;
@@ -396,7 +394,7 @@ int TakeTileFromSet(int tile, int *fromCell)
     int number = TileNumber(tile);
     int s = 1, e, isRun;
     while ((isRun = NextTableGroup(&s, &e)) >= 0) {
-        int cell = !isRun && e - s == 2 && TileNumber(Code(s)) == number ? CellHolding(s, e, tile) : 0;
+        int cell = !isRun && e - s == 2 && TileNumber(CellCode(s)) == number ? CellHolding(s, e, tile) : 0;
         if (cell != 0) {
             int missing = MissingColour(s, e, number), from;
             int brought = TakeTableTile(&missing, 1, 1, &from);

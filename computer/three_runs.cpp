@@ -15,7 +15,6 @@
 #include <stdlib.h>
 
 static int Num(int code) { return TileNumber(code); }
-static int Code(int cell) { return abs(Board[cell]); }
 
 struct Group { int s, e; };
 
@@ -33,7 +32,7 @@ static int IsRunOfThree(int kind, int s, int e) { return kind == 1 && e - s == 2
 static int RunBase(Group r)
 {
     for (int i = 0; i < 3; i++)
-        if (Code(r.s + i) != JOKER) return Num(Code(r.s + i)) - i;
+        if (CellCode(r.s + i) != JOKER) return Num(CellCode(r.s + i)) - i;
     return 0;
 }
 
@@ -65,14 +64,14 @@ static void NeededTiles(int q, int p, int *a, int *b)
 static int Holds(Group g, int code)
 {
     for (int cell = g.s; cell <= g.e; cell++)
-        if (Code(cell) == code) return cell;
+        if (CellCode(cell) == code) return cell;
     return 0;
 }
 
 static int SetNumberOf(Group g)
 {
     for (int cell = g.s; cell <= g.e; cell++)
-        if (Code(cell) != JOKER) return Num(Code(cell));
+        if (CellCode(cell) != JOKER) return Num(CellCode(cell));
     return 0;
 }
 
@@ -86,7 +85,7 @@ static void FollowWithRunTiles(const Plan &p, int cell, int code)
 
 static void LayTableSet(const Plan &p, int from)
 {
-    int code = Code(from), cell = FindFreeCells(code, 5, 1, 0);
+    int code = CellCode(from), cell = FindFreeCells(code, 5, 1, 0);
     if (cell <= 0) return;  // the table is full and the game is ending
     MoveKeepingMark(cell, from);
     FollowWithRunTiles(p, cell, code);
@@ -115,8 +114,8 @@ static int BothAtAnEnd(const Plan &p)
 {
     Group g = p.r3;
     if (p.r3IsSet || g.e - g.s < 4) return 0;
-    if (Code(g.s) == p.a && Code(g.s + 1) == p.b) return 1;
-    return Code(g.e - 1) == p.a && Code(g.e) == p.b ? 2 : 0;
+    if (CellCode(g.s) == p.a && CellCode(g.s + 1) == p.b) return 1;
+    return CellCode(g.e - 1) == p.a && CellCode(g.e) == p.b ? 2 : 0;
 }
 
 static int LayFromBothEnds(const Plan &p, int end)
@@ -137,7 +136,7 @@ static int LayWithOneBorrowed(Plan &p)
 {
     int y;
     if (p.r3IsSet) y = Num(p.a) == SetNumberOf(p.r3) ? p.a : p.b;
-    else y = Code(p.r3.s) == p.a || Code(p.r3.e) == p.a ? p.a : p.b;
+    else y = CellCode(p.r3.s) == p.a || CellCode(p.r3.e) == p.a ? p.a : p.b;
     int x = y == p.a ? p.b : p.a;
 
     ProtectGroup(p.r1, 1);
@@ -165,7 +164,7 @@ static int IsR3(const Plan &p, int kind, Group g, int walk)
 {
     int length = g.e - g.s + 1;
     if (walk == 0) return kind == 0 && length == 4 && (Holds(g, p.a) || Holds(g, p.b));
-    int first = Code(g.s), last = Code(g.e);
+    int first = CellCode(g.s), last = CellCode(g.e);
     return kind == 1 && length >= 4 && (first == p.a || first == p.b || last == p.a || last == p.b);
 }
 
@@ -198,7 +197,7 @@ static int TryThirdRun(Plan &p)
 static int PositionOfNumber(Group r, int q)
 {
     for (int i = 0; i < 3; i++) {
-        int code = Code(r.s + i);
+        int code = CellCode(r.s + i);
         if (code != JOKER && Num(code) == Num(q) && code != q) return i;
     }
     return -1;
@@ -209,9 +208,9 @@ static int TrySecondRun(Plan &p, int pos)
     int start = p.r1.e + 1, end;
     int kind;
     while ((kind = NextTableGroup(&start, &end)) >= 0) {
-        int code = Code(start + pos);
+        int code = CellCode(start + pos);
         if (IsRunOfThree(kind, start, end) && code != JOKER && Num(code) == Num(p.q) && code != p.q &&
-            code != Code(p.r1.s + pos)) {
+            code != CellCode(p.r1.s + pos)) {
             p.r2 = Group{start, end};
             NeededTiles(p.q, pos, &p.a, &p.b);
             if (TryThirdRun(p)) return 1;

@@ -1,7 +1,6 @@
 // fuzz_program.cpp — the headless program for the fuzz targets, and their scratch file.
 #include "fuzz/fuzz_program.h"
 
-#include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "shell/main_window.h"
 #include "shell/reset.h"
@@ -48,7 +47,6 @@ void StartFuzzProgram()
     UseHeadless();
     HeadlessSetConfigDir(FuzzFolder());
     ResetGameTables();
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
     InitApplication();
     CreateMainWindow();
     CreateFonts();

@@ -24,23 +24,20 @@ enum {
     TEXT_KEEP_MORE_EMPTY = 33,
 };
 
-// A table cell holding a tile that is not picked up.
-static int HoldsTile(int cell)
-{
-    return cell >= 1 && cell <= TABLE_CELLS && Board[cell] > 0 && Board[cell] != EMPTY_TABLE;
-}
+// Inside the table, a cell holding a tile that is not picked up.
+static int HoldsTableTile(int cell) { return cell >= 1 && cell <= TABLE_CELLS && HoldsTile(cell); }
 
 // Empty, or the edge left of the table's first cell.
 static int EmptyOrEdge(int cell) { return cell <= 0 || Board[cell] == EMPTY_TABLE; }
 
 static int IsOtherNumber(int cell, int number)
 {
-    return HoldsTile(cell) && TileNumber(Board[cell]) != number;
+    return HoldsTableTile(cell) && TileNumber(Board[cell]) != number;
 }
 
 static int IsTileOfNumber(int cell, int number)
 {
-    return HoldsTile(cell) && TileNumber(Board[cell]) == number;
+    return HoldsTableTile(cell) && TileNumber(Board[cell]) == number;
 }
 
 static int PressedInSelection(int pressed, int first, int count)
@@ -53,18 +50,18 @@ static int PressedInSelection(int pressed, int first, int count)
 static int ExtendsLastGroup(int first, int count)
 {
     int end = GroupCursor;
-    if (!HoldsTile(end)) return 0;
+    if (!HoldsTableTile(end)) return 0;
     int start = end;
-    while (!IsSeparator(start - 1) && HoldsTile(start - 1)) start--;
+    while (!IsSeparator(start - 1) && HoldsTableTile(start - 1)) start--;
     for (int k = 1; k <= count; k++) {
         int cell = end + k;
         if (cell > TABLE_CELLS || IsSeparator(cell) || Board[cell] != EMPTY_TABLE) return 0;
     }
     int last = abs(Board[first + count - 1]);
     int after = end + count + 1;
-    if (HoldsTile(after)) {
+    if (HoldsTableTile(after)) {
         if (Board[after] != last + 1) return 0;
-        if (HoldsTile(after + 1) && Board[after + 1] != last + 2) return 0;
+        if (HoldsTableTile(after + 1) && Board[after + 1] != last + 2) return 0;
     }
     int n = 0;
     for (int cell = start; cell <= end; cell++) Scratch[n++] = Board[cell];

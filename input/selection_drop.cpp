@@ -31,18 +31,10 @@ enum {
 
 // ---- Cells ------------------------------------------------------------------------------------------
 
-// Positive and not an empty table cell: the rack's cells past the table count as held, picked
-// (negative) cells as free.
-static int HoldsTile(int cell) { return Board[cell] > 0 && Board[cell] != EMPTY_TABLE; }
-
 static int IsEmptyCell(int cell) { return !HoldsTile(cell); }
-
-static int Code(int cell) { return abs(Board[cell]); }
 
 // The number of a held tile; -1 for anything else, so that no empty cell matches a tile's number.
 static int NumberAt(int cell) { return HoldsTile(cell) ? TileNumber(Board[cell]) : -1; }
-
-static int Column(int cell) { return cell % TABLE_COLUMNS; }
 
 static int Row(int cell) { return cell / TABLE_COLUMNS; }
 
@@ -115,7 +107,7 @@ static void PickOnTable(int a)
 static void PutTileOnTable(int a)
 {
     int src = Selection;
-    int tile = Code(src);
+    int tile = CellCode(src);
     if (Board[a] == EMPTY_TABLE) {
         if (DropFits(a, tile) < 1) {
             RefuseWithText(TEXT_TILE_DOES_NOT_FIT);
@@ -163,7 +155,7 @@ static PickedRow ReadPickedRow()
     row.n = PickedRunLength(row.src);
     if (row.n > MAX_ROW) row.n = MAX_ROW;
     for (int k = 0; k < row.n; k++) {
-        row.codes[k] = Code(row.src + k);
+        row.codes[k] = CellCode(row.src + k);
         row.marks[k] = CarriedMark(row.src + k);
     }
     return row;
@@ -189,13 +181,13 @@ static int DirectDropFits(const PickedRow *row, int a)
     for (int k = 0; k < n; k++)
         if (HoldsTile(a + k)) fits = 0;
     if (a + n <= TABLE_CELLS && HoldsTile(a + n)) {
-        int x = Code(a + n);
+        int x = CellCode(a + n);
         if (!(x == last + 1 && TileNumber(x) != NumberAt(a + n + 1) &&
               TileNumber(last) != TileNumber(row->codes[1])))
             fits = 0;
     }
     if (HoldsTile(a - 1)) {
-        int y = Code(a - 1);
+        int y = CellCode(a - 1);
         if (!(y == first - 1 && TileNumber(y) != NumberAt(a - 2) &&
               TileNumber(first) != TileNumber(row->codes[1])))
             fits = 0;
@@ -235,7 +227,7 @@ static int ChooseJoin(const PickedRow *row, int a, Join *join)
         join->target = join->side == JOIN_BEFORE ? a : a - 1;
     } else {
         int s = GroupStartLeftOf(a);
-        join->side = row->codes[0] < Code(s) ? JOIN_BEFORE : JOIN_AFTER;
+        join->side = row->codes[0] < CellCode(s) ? JOIN_BEFORE : JOIN_AFTER;
         join->target = join->side == JOIN_BEFORE ? s : a + GroupLengthFrom(a) - 1;
     }
 
@@ -243,7 +235,7 @@ static int ChooseJoin(const PickedRow *row, int a, Join *join)
     if (join->side == JOIN_AFTER) {
         join->groupFirst = GroupStartLeftOf(t);
         join->groupLength = t - join->groupFirst + 1;
-        for (int cell = join->groupFirst; cell <= t; cell++) Scratch[count++] = Code(cell);
+        for (int cell = join->groupFirst; cell <= t; cell++) Scratch[count++] = CellCode(cell);
         for (int k = 0; k < row->n; k++) Scratch[count++] = row->codes[k];
     } else {
         int from = t;
@@ -255,7 +247,7 @@ static int ChooseJoin(const PickedRow *row, int a, Join *join)
         join->groupFirst = from;
         join->groupLength = GroupLengthFrom(from);
         for (int k = 0; k < row->n; k++) Scratch[count++] = row->codes[k];
-        for (int k = 0; k < join->groupLength; k++) Scratch[count++] = Code(from + k);
+        for (int k = 0; k < join->groupLength; k++) Scratch[count++] = CellCode(from + k);
     }
     if (ValidateGroup(Scratch, count) < 1) return 0;
     join->total = count;
@@ -272,8 +264,8 @@ static int RoomBesideGroup(const PickedRow *row, const Join *join)
         if (t + n > TABLE_CELLS || Row(t + n) != Row(t)) return 0;
         int x = t + n + 1;
         if (x < SHOWN_RACK && HoldsTile(x)) {
-            if (Column(x) == 23) return 0;
-            if (!(HoldsTile(x + 1) && Code(x + 1) == Code(x) + 1 && Code(x) == row->codes[n - 1] + 1)) return 0;
+            if (TableColumn(x) == 23) return 0;
+            if (!(HoldsTile(x + 1) && CellCode(x + 1) == CellCode(x) + 1 && CellCode(x) == row->codes[n - 1] + 1)) return 0;
         }
         return t + 1;
     }
@@ -289,10 +281,10 @@ static int RoomBesideGroup(const PickedRow *row, const Join *join)
         if (HoldsTile(t - k)) return 0;
     int w = t - n - 1;
     if (HoldsTile(w)) {
-        if (Column(w) == 1) return 0;
-        if (!(HoldsTile(w - 1) && Code(w) == Code(w - 1) + 1 && Code(w) == row->codes[0] - 1)) return 0;
+        if (TableColumn(w) == 1) return 0;
+        if (!(HoldsTile(w - 1) && CellCode(w) == CellCode(w - 1) + 1 && CellCode(w) == row->codes[0] - 1)) return 0;
     }
-    if (Row(t - n) != Row(t) || Column(t - n) == 0) return 0;
+    if (Row(t - n) != Row(t) || IsSeparator(t - n)) return 0;
     return t - n;
 }
 
@@ -302,17 +294,17 @@ static int JoinedGroupIsSet(const PickedRow *row, const Join *join)
     if (join->total > 4) return 0;
     int codes[MAX_ROW * 2], n = 0;
     if (join->side == JOIN_AFTER)
-        for (int i = 0; i < join->groupLength; i++) codes[n++] = Code(join->groupFirst + i);
+        for (int i = 0; i < join->groupLength; i++) codes[n++] = CellCode(join->groupFirst + i);
     for (int i = 0; i < row->n; i++) codes[n++] = row->codes[i];
     if (join->side != JOIN_AFTER)
-        for (int i = 0; i < join->groupLength; i++) codes[n++] = Code(join->groupFirst + i);
+        for (int i = 0; i < join->groupLength; i++) codes[n++] = CellCode(join->groupFirst + i);
     return n >= 3 && IsSetTriple(codes[0], codes[1], codes[2]);
 }
 
 // Moves the joined group and the row together to free cells elsewhere; 0 when the table has no room.
 static int MoveJoinedGroup(const PickedRow *row, const Join *join)
 {
-    int key = join->side == JOIN_AFTER ? Code(join->groupFirst) : row->codes[0];
+    int key = join->side == JOIN_AFTER ? CellCode(join->groupFirst) : row->codes[0];
     int p = FindRoomForSelection(key, join->total + 2, JoinedGroupIsSet(row, join));
     if (p == 0) {
         Beep();

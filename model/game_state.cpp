@@ -83,11 +83,17 @@ static void NameSeat(int seat, const char *name)
     memcpy(PlayerNames + NAME_FIELD * seat, name, strlen(name));
 }
 
+// The row-end cells too: a table whose row ends are not empty never checks.
+void ClearBoard()
+{
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
+    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) WriteBoardCell(cell, EMPTY_RACK);
+}
+
 void ResetGameState()
 {
-    for (int cell = 0; cell <= TABLE_CELLS; cell++)
-        WriteBoardCell(cell, (cell == 0 || IsSeparator(cell)) ? 0 : EMPTY_TABLE);
-    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) WriteBoardCell(cell, EMPTY_RACK);
+    WriteBoardCell(0, 0);
+    ClearBoard();
     memset(PlayMarks, 0, sizeof PlayMarks);
     memset(TableSnapshot, 0, sizeof TableSnapshot);
     memset(TilePool, 0, sizeof TilePool);

@@ -4,6 +4,8 @@
 // Tables indexed by cell or pool position are 1-based; slot 0 holds nothing but is saved with the rest.
 #pragma once
 
+#include <stdlib.h>
+
 static_assert(sizeof(int) == 4, "the game's tables are tables of 32-bit integers");
 
 // ---- Tile codes -----------------------------------------------------------------------------------
@@ -146,7 +148,15 @@ int TileSetSize();                // 106 or 104
 // A number tile or the joker.
 inline int IsTileCode(int code) { return code == JOKER || (code >= 1 && code <= 55 && TileNumber(code) != 0); }
 int IsSeparator(int cell);        // table cell in column 24
+// A table cell that holds a tile which is not picked up: positive and not an empty table cell, so picked
+// (negative) cells count as free, and past the table every rack cell counts as held.
+inline int HoldsTile(int cell) { return Board[cell] > 0 && Board[cell] != EMPTY_TABLE; }
+// The code of the tile in a cell, without its highlight.
+inline int CellCode(int cell) { return abs(Board[cell]); }
+// A table cell's column: 1..23 for the cells that hold tiles, 0 for the row-end cell (column 24).
+inline int TableColumn(int cell) { return cell % TABLE_COLUMNS; }
 int TileValue(int code);
+void ClearBoard();                // the table, the shown rack and the stored racks empty
 void ClearMarks();                // every table cell's mark back to 0 (the table's)          // penalty value of a tile left in a rack
 void SortTiles(int *tiles, int count);  // ascending by code: by colour, then number, jokers last
 

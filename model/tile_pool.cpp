@@ -60,14 +60,6 @@ static void ShufflePool()
     for (int i = 1; i <= PoolCount; i++) TilePool[i] = Scratch[i];
 }
 
-// The row-end cells too: the program starts with 0 there, and only the title picture used to empty
-// them, so a deal without it (after a refused command-line game) left a table that never checked.
-static void EmptyBoard()
-{
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
-    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) WriteBoardCell(cell, EMPTY_RACK);
-}
-
 // Seat 0's tiles go to Scratch 0..13 to be sorted; seats 1..3 keep theirs in the order dealt.
 static void DealTiles()
 {
@@ -85,7 +77,7 @@ void DealTables()
     BuildPool();
     ClearMarks();
     ShufflePool();
-    EmptyBoard();
+    ClearBoard();
     DealTiles();
     for (int j = 0; j < TILES_DEALT; j++) {
         WriteBoardCell(SHOWN_RACK + j, Scratch[j]);

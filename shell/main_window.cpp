@@ -86,9 +86,8 @@ void CreateFonts()
 
 static void ClearTablesForStart()
 {
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, IsSeparator(cell) ? 0 : EMPTY_TABLE);
+    ClearBoard();
     memset(PlayMarks, 0, sizeof PlayMarks);
-    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) WriteBoardCell(cell, EMPTY_RACK);
 }
 
 static void ClearSeatsForStart()

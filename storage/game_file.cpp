@@ -585,8 +585,7 @@ static void ApplyPreferences(int length)
     ApplySettings();
     ApplyNames(0);
     for (int seat = 0; seat < NUM_SEATS; seat++) GamesWon[seat] = PenaltyPoints[seat] = 0;
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
-    for (int cell = SHOWN_RACK; cell < RACK_END; cell++) WriteBoardCell(cell, EMPTY_RACK);
+    ClearBoard();
 }
 
 // A missing preference file is no fault; one that is there but cannot be read is reported and left alone.

@@ -47,7 +47,6 @@ void NewFixture()
 {
     UseHeadless();
     ResetGameTables();
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
     TurnCounter = 0;
 }
 

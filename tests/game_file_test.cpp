@@ -95,7 +95,6 @@ protected:
     void PlayedGame()
     {
         ResetGameTables();
-        for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
         LayRow(2, 3, "b1 b2 b3", 1);
         LayRow(5, 10, "g7 o7 r7", -1);
         LayRack("b5 r9 J o12");

@@ -73,7 +73,6 @@ static void DealSimGame(const SimOptions &options, unsigned seed)
 {
     HeadlessReset();
     ResetGameTables();
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
     InitDefaults();
     Settings.Rules = (int)options.rules;
     WrapAllowed = Settings.Rules % 2 == 0;
