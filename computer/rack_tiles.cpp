@@ -22,9 +22,13 @@ int LayFromRack(int cell, int tile)
     return 1;
 }
 
-void MoveKeepingMark(int dst, int src)
+static void FlyWithMark(int dst, int tile, int src)
 {
     int mark = PlayMarks[src];
-    MoveTile(dst, abs(Board[src]), src, EMPTY_TABLE);
+    MoveTile(dst, tile, src, EMPTY_TABLE);
     PlayMarks[dst] = mark;
 }
+
+void MoveKeepingMark(int dst, int src) { FlyWithMark(dst, abs(Board[src]), src); }
+
+void MoveKeepingProtection(int dst, int src) { FlyWithMark(dst, Board[src], src); }

@@ -5,6 +5,7 @@
 // the table: a plan of such joins is made, and carried out only when every stranded tile has a home.
 #include "computer/table_tiles.h"
 
+#include "computer/rack_tiles.h"
 #include "computer/table_space.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
@@ -79,14 +80,6 @@ static int LiftableCell(int s, int e, int isRun, const int *wanted, int count)
 }
 
 // Moves the tile of `src` to the empty cell `dst`; the tile keeps its mark.
-// As MoveKeepingMark, but a protected (negative) tile stays protected where it lands.
-static void MoveKeepingMarkAndHighlight(int dst, int src)
-{
-    int mark = PlayMarks[src];
-    MoveTile(dst, Board[src], src, EMPTY_TABLE);
-    PlayMarks[dst] = mark;
-}
-
 // ---- Planning ------------------------------------------------------------------------------------
 
 // No joker and no highlighted tile in first..last: a protected group is never joined nor moved.
@@ -277,7 +270,7 @@ static int SplitOffThree(const int *entry)
     const int *three = entry + 1 + (b.length1 < 3 ? 0 : entry[0] - 3);
     int p = FindFreeCells(CellCode(three[0]), 5, 0, 3);
     if (p == 0) return 0;
-    for (int j = 0; j < 3; j++) MoveKeepingMarkAndHighlight(p + j, three[j]);
+    for (int j = 0; j < 3; j++) MoveKeepingProtection(p + j, three[j]);
     return 1;
 }
 
@@ -380,7 +373,7 @@ static int RebuildSetWithout(int s, int e, int cell, int brought, int broughtFro
     MoveTile(d, abs(brought), broughtFrom, 0);
     PlayMarks[d] = brought < 0 ? 1 : 0;
     for (int other = s; other <= e; other++)
-        if (other != cell) MoveKeepingMarkAndHighlight(++d, other);
+        if (other != cell) MoveKeepingProtection(++d, other);
     int code = PlayMarks[cell] != 0 ? -Board[cell] : Board[cell];
     SetCell(cell, EMPTY_TABLE, StepDelay);
     *fromCell = cell;
