@@ -60,7 +60,9 @@ int CountRackTiles(int first)
     return count;
 }
 
-int JokersInPlay() { return Settings.Rules == RULES_STANDARD || Settings.Rules == RULES_WRAP; }
+int RulesHaveJokers(int rules) { return rules == RULES_STANDARD || rules == RULES_WRAP; }
+
+int JokersInPlay() { return RulesHaveJokers(Settings.Rules); }
 
 int TileSetSize() { return JokersInPlay() ? TILE_SET_WITH_JOKERS : TILE_SET_WITHOUT_JOKERS; }
 
@@ -78,10 +80,17 @@ void SortTiles(int *tiles, int count)
     }
 }
 
-static void NameSeat(int seat, const char *name)
+// A name is kept to 19 bytes, cut before a character that would not fit whole.
+void NameSeat(char *names, int seat, const char *name)
 {
-    memcpy(PlayerNames + NAME_FIELD * seat, name, strlen(name));
+    int n = (int)strnlen(name, NAME_LENGTH);
+    if (n == NAME_LENGTH)
+        while (n > 0 && ((unsigned char)name[n] & 0xC0) == 0x80) n--;
+    memset(names + NAME_FIELD * seat, ' ', NAME_FIELD);
+    memcpy(names + NAME_FIELD * seat, name, n);
 }
+
+int IsComputerName(const char *field) { return memcmp(field, COMPUTER_NAME, COMPUTER_NAME_LENGTH) == 0; }
 
 // The row-end cells too: a table whose row ends are not empty never checks.
 void ClearBoard()
@@ -112,7 +121,7 @@ void ResetGameState()
     CurrentIsComputer = 0;
     CurrentHasOpened = 0;
     memset(PlayerNames, ' ', sizeof PlayerNames);
-    for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(seat, "Nubo");
+    for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(PlayerNames, seat, COMPUTER_NAME);
 
     GameState = GAME_DEALT;
     DemoMode = 0;

@@ -78,6 +78,13 @@ extern int CurrentIsComputer;
 extern int CurrentHasOpened;
 extern char PlayerNames[NAME_BYTES];
 
+// The name the computer plays under: a seat whose name begins with it is played by the computer.
+constexpr char COMPUTER_NAME[] = "Nubo";
+enum { COMPUTER_NAME_LENGTH = sizeof COMPUTER_NAME - 1, NAME_LENGTH = NAME_FIELD - 1 };
+// Writes seat's name into a names block (PlayerNames or a copy), padded with spaces.
+void NameSeat(char *names, int seat, const char *name);
+int IsComputerName(const char *field);  // the name field begins with the computer's name
+
 // ---- Game phase and results ------------------------------------------------------------------------
 enum {
     GAME_DEALT = 0,
@@ -143,7 +150,8 @@ int CurrentSeat();                // the seat on turn
 inline int TileNumber(int code) { return code % 14; }  // 1..13, 0 for the joker
 inline int TileColour(int code) { return code / 14; }  // 0..3, 5 for the joker
 int CountRackTiles(int first);    // tiles among the 80 cells from `first`
-int JokersInPlay();               // Rules 1 or 2
+int RulesHaveJokers(int rules);   // rule sets 1 and 2 play with two jokers, 3 and 4 without
+int JokersInPlay();               // the rules in the settings have jokers
 int TileSetSize();                // 106 or 104
 // A number tile or the joker.
 inline int IsTileCode(int code) { return code == JOKER || (code >= 1 && code <= 55 && TileNumber(code) != 0); }

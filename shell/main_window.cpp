@@ -97,13 +97,13 @@ static void ClearSeatsForStart()
         GamesWon[seat] = 0;
         PenaltyPoints[seat] = 0;
         IsComputer[seat] = seat;
-        if (seat > 0) memcpy(PlayerNames + seat * NAME_FIELD, "Nubo", 4);
+        if (seat > 0) NameSeat(PlayerNames, seat, COMPUTER_NAME);
     }
 }
 
 static void LoadPreferences()
 {
-    if (Sys->ConfigPath(CurrentFileName, FILE_NAME_SIZE, "NuboPref.bin")) LoadGame(LOAD_PREFERENCES);
+    if (Sys->ConfigPath(CurrentFileName, FILE_NAME_SIZE, PREFERENCE_FILE)) LoadGame(LOAD_PREFERENCES);
     CurrentFileName[0] = 0;
 }
 

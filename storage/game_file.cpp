@@ -62,7 +62,6 @@ enum {
     TEXT_NOT_SAVED = 414,
 };
 
-static const char PREFERENCE_FILE[] = "NuboPref.bin";
 static const char FILTER_NAME[] = " (*.NUB)";
 static const char FILTER_PATTERN[] = "*.nub";
 static const char DEFAULT_EXTENSION[] = ".nub";
@@ -248,7 +247,7 @@ static int CheckImageFields(int length)
         if (!SettingValid(field, Image.settings[field]))
             return Refuse("setting %s is %d", SETTING_RANGES[field].name, Image.settings[field]);
     int rules = Image.settings[FIELD_RULES];
-    int setSize = (rules == RULES_STANDARD || rules == RULES_WRAP) ? TILE_SET_WITH_JOKERS : TILE_SET_WITHOUT_JOKERS;
+    int setSize = RulesHaveJokers(rules) ? TILE_SET_WITH_JOKERS : TILE_SET_WITHOUT_JOKERS;
     return CheckCells(Image.board, 0, BOARD_CELLS - 1, "board cell %d holds %d") &&
            CheckCells(Image.snapshot, 1, SNAPSHOT_CELLS - 1, "snapshot cell %d holds %d") && CheckMarks() &&
            CheckPool(setSize) &&
@@ -363,12 +362,6 @@ void ShowFileInTitle() { Sys->SetWindowTitle(CurrentFileName, UnsavedChanges); }
 
 // ---- Loading -----------------------------------------------------------------------------------------
 
-static void NameSeat(int seat, const char *name)
-{
-    memset(PlayerNames + NAME_FIELD * seat, ' ', NAME_FIELD);
-    memcpy(PlayerNames + NAME_FIELD * seat, name, strlen(name));
-}
-
 // The tables a saved game sets, in the steps ApplyGame places them among its work on the screen.
 // A file is tried by placing them alone (TryImage).
 static void PlaceCounts()
@@ -399,7 +392,7 @@ static void ApplyNames(int withResults)
 {
     if (!Image.hasNames) {
         memset(PlayerNames, ' ', NAME_BYTES);
-        for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(seat, "Nubo");
+        for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(PlayerNames, seat, COMPUTER_NAME);
         GamesWon[0] = Image.legacy[3];
         GamesWon[1] = Image.legacy[1];
         PenaltyPoints[0] = Image.legacy[2];
@@ -410,7 +403,7 @@ static void ApplyNames(int withResults)
     memcpy(PlayerNames, Image.names, NAME_BYTES);
     ComputerOpponents = PlayerNames[NAME_FLAG_BYTE] != '0';
     for (int seat = 0; seat <= Settings.LastPlayerSetting; seat++)
-        IsComputer[seat] = (ComputerOpponents || memcmp(PlayerNames + NAME_FIELD * seat, "Nubo", 4) == 0) ? seat : 0;
+        IsComputer[seat] = (ComputerOpponents || IsComputerName(PlayerNames + NAME_FIELD * seat)) ? seat : 0;
     if (withResults) {
         memcpy(GamesWon, Image.gamesWon, sizeof GamesWon);
         memcpy(PenaltyPoints, Image.penalty, sizeof PenaltyPoints);
@@ -655,7 +648,7 @@ int CheckGameFile(const char *path, char *report, int size)
         memcpy(names, Image.names, NAME_BYTES);
     } else {
         memset(names, ' ', NAME_BYTES);
-        for (int seat = 1; seat < NUM_SEATS; seat++) memcpy(names + NAME_FIELD * seat, "Nubo", 4);
+        for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(names, seat, COMPUTER_NAME);
     }
     int n = snprintf(report, size, "state %d pool %d players %d names ", Image.state, Image.poolCount,
                      Image.settings[FIELD_LAST_PLAYER] + 1);

@@ -2,6 +2,7 @@
 #pragma once
 
 enum { GAME_FILE_BYTES = 5852, FILE_NAME_SIZE = 200 };
+constexpr char PREFERENCE_FILE[] = "NuboPref.bin";  // in the platform's folder for settings
 enum { SAVE_TO_CURRENT = 0, SAVE_PREFERENCES = 1, SAVE_AS = -2, SAVE_ASKING_FIRST = -1 };
 enum { LOAD_CHOSEN = 0, LOAD_PREFERENCES = 1, LOAD_COMMAND_LINE = 2 };
 

@@ -35,7 +35,6 @@ enum {
     EDIT_NAME_FIRST = 71,  // 71..74: names of seats 0..3
     EDIT_NAME_LAST = 74,
     SOUND_SWITCHES = 6,
-    MAX_NAME = NAME_FIELD - 1,  // characters a name may have
     MAX_TIME_LIMIT = NO_TIME_LIMIT,
 };
 
@@ -142,15 +141,7 @@ static int *SoundSwitch(SettingsBlock *s, int k)
 
 static char *WorkName(int seat) { return Work.names + NAME_FIELD * seat; }
 
-// A name is kept to 19 bytes, cut before a character that would not fit whole.
-static void SetWorkName(int seat, const char *name)
-{
-    int n = (int)strnlen(name, MAX_NAME);
-    if (n == MAX_NAME)
-        while (n > 0 && ((unsigned char)name[n] & 0xC0) == 0x80) n--;
-    memset(WorkName(seat), ' ', NAME_FIELD);
-    memcpy(WorkName(seat), name, n);
-}
+static void SetWorkName(int seat, const char *name) { NameSeat(Work.names, seat, name); }
 
 // A name as shown: up to its first blank, at most `limit` bytes.
 static void ShownName(const char *name, int limit, char *out, int size)
@@ -173,7 +164,7 @@ static void RefreshNameEdits()
     if (Work.opponents) {
         Work.names[NAME_FLAG_BYTE] = '1';
         for (int seat = 1; seat < NUM_SEATS; seat++) {
-            Sys->SetControlText(EDIT_NAME_FIRST + seat, seat <= Work.players ? "Nubo" : "");
+            Sys->SetControlText(EDIT_NAME_FIRST + seat, seat <= Work.players ? COMPUTER_NAME : "");
             EnableItem(EDIT_NAME_FIRST + seat, 0);
         }
         return;
@@ -183,7 +174,7 @@ static void RefreshNameEdits()
     // Seat 1's edit shows its own name again too, so that what is confirmed is what was shown.
     for (int seat = 1; seat < NUM_SEATS; seat++) {
         if (seat <= Work.players)
-            ShowNameEdit(seat, MAX_NAME);
+            ShowNameEdit(seat, NAME_LENGTH);
         else
             Sys->SetControlText(EDIT_NAME_FIRST + seat, "");
     }
@@ -235,8 +226,8 @@ static void OpenSettings()
         if (seat > Work.players) {
             Sys->SetControlText(EDIT_NAME_FIRST + seat, "");
         } else if (seat > 0 && WorkName(seat)[0] == ' ') {
-            SetWorkName(seat, "Nubo");
-            Sys->SetControlText(EDIT_NAME_FIRST + seat, "Nubo");
+            SetWorkName(seat, COMPUTER_NAME);
+            Sys->SetControlText(EDIT_NAME_FIRST + seat, COMPUTER_NAME);
         } else {
             ShowNameEdit(seat, NAME_FIELD);
         }
@@ -267,13 +258,13 @@ static void ApplyWorkingCopy()
     for (int seat = 0; seat <= Work.players; seat++) {
         if (Work.opponents) {
             IsComputer[seat] = seat;
-            if (seat > 0) SetWorkName(seat, "Nubo");
+            if (seat > 0) SetWorkName(seat, COMPUTER_NAME);
         } else {
-            IsComputer[seat] = memcmp(WorkName(seat), "Nubo", 4) == 0 ? seat : 0;
+            IsComputer[seat] = IsComputerName(WorkName(seat)) ? seat : 0;
         }
         if (memcmp(WorkName(seat), "    ", 4) == 0) {
             IsComputer[seat] = seat;
-            if (seat > 0) SetWorkName(seat, "Nubo");
+            if (seat > 0) SetWorkName(seat, COMPUTER_NAME);
         }
     }
     memcpy(PlayerNames, Work.names, NAME_BYTES);
