@@ -15,6 +15,7 @@
 #include "computer/sets_to_runs.h"
 #include "computer/table_space.h"
 #include "computer/three_runs.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/table_groups.h"
@@ -32,9 +33,6 @@
 #include <stdlib.h>
 
 enum {
-    TEXT_MAKING_ROOM = 12,
-    TEXT_KEEP_MORE_EMPTY = 33,
-    MESSAGE_NEED_EIGHT_EMPTY = 407,
     ROOM_SEARCH_CELLS = 160,  // MakeRoom starts its search at a random cell among the first 160
 };
 
@@ -316,7 +314,7 @@ int MakeRoom()
     SetCursorShape(CURSOR_BUSY);
     if (MoveFirstMovableGroup(Random() % ROOM_SEARCH_CELLS + 1)) return 1;
     if (MoveFirstMovableGroup(1)) return 1;
-    ShowMessage(MESSAGE_NEED_EIGHT_EMPTY, BOX_ICON_EXCLAMATION, BOX_OK, "");
+    ShowMessage(TEXT_NEED_EIGHT_EMPTY, BOX_ICON_EXCLAMATION, BOX_OK, "");
     ShowStatus(TEXT_KEEP_MORE_EMPTY, 1);
     return 0;
 }

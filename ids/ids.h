@@ -1,4 +1,4 @@
-// ids.h — the numbers the menu, the accelerators, the dialogs, pictures and sounds are known by.
+// ids.h — the numbers the menu, the accelerators, the dialogs, pictures, sounds and texts are known by.
 #pragma once
 
 // Command ids: the menu items and accelerators.
@@ -61,4 +61,49 @@ enum {
     WAVE_JOKER = 505,
     WAVE_ERROR = 506,
     WAVE_DRAW = 507,
+};
+
+// Texts: the status line's messages, the message boxes' texts and a few names (the string table).
+enum {
+    TEXT_NOT_ALL_GROUPED = 1,
+    TEXT_NO_SOLUTION = 2,
+    TEXT_YOUR_TURN = 3,
+    TEXT_ROW_NOT_YOURS = 4,
+    TEXT_TILE_NOT_YOURS = 5,
+    TEXT_NOT_A_GROUP = 6,
+    TEXT_NEED_30 = 8,
+    TEXT_I_DRAW = 9,
+    TEXT_UNEXPECTED_ERROR = 10,
+    TEXT_I_WANT_TO_PLAY = 11,
+    TEXT_MAKING_ROOM = 12,
+    TEXT_OPEN_FIRST = 13,
+    TEXT_GROUPS_OF_THREE = 14,
+    TEXT_OPENING_ACCEPTED = 15,
+    TEXT_SAVE_QUESTION = 17,
+    TEXT_DRAW_OR_PLAY = 18,
+    TEXT_GAME_OVER = 19,
+    TEXT_TURN_UNDONE = 20,
+    TEXT_GROUPS_INVALID = 21,
+    TEXT_YOU_WON = 22,
+    TEXT_I_WON = 23,
+    TEXT_PLAYED_TILES = 24,
+    TEXT_DRAWN_GAME = 25,
+    TEXT_ALL_GROUPS_VALID = 26,
+    TEXT_CLICK_TO_BEGIN = 29,
+    TEXT_PROPOSED_FILE = 30,
+    TEXT_DAMAGED_FILE = 31,
+    TEXT_NO_SUCH_FILE = 32,
+    TEXT_KEEP_MORE_EMPTY = 33,
+    TEXT_MY_TILES = 34,
+    TEXT_GRACE = 35,
+    TEXT_MOVE_THE_GROUP = 36,
+    TEXT_TILE_DOES_NOT_FIT = 50,
+    TEXT_TILES_DO_NOT_FIT = 51,
+    TEXT_PROGRAM_NAME = 304,
+    TEXT_POOL_EMPTY = 400,
+    TEXT_NO_ROOM_QUIT = 406,
+    TEXT_NEED_EIGHT_EMPTY = 407,
+    TEXT_OPENING_LOW = 408,
+    TEXT_NO_ROOM = 409,
+    TEXT_NOT_SAVED = 414,
 };

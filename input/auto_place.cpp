@@ -5,6 +5,7 @@
 #include "input/auto_place.h"
 
 #include "computer/table_space.h"
+#include "ids/ids.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
@@ -21,7 +22,6 @@ enum {
     SET_PLACE_SIZE = 6,  // a set's place is sized for four tiles and their separators
     MAX_SET_TILES = 4,
     ROWS_PER_COLOUR = 2 * TABLE_COLUMNS,
-    TEXT_KEEP_MORE_EMPTY = 33,
 };
 
 // Inside the table, a cell holding a tile that is not picked up.

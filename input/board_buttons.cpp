@@ -2,6 +2,7 @@
 #include "input/board_buttons.h"
 
 #include "computer/planner.h"
+#include "ids/ids.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
@@ -18,13 +19,6 @@
 #include "view/waits.h"
 
 enum {
-    TEXT_NOT_ALL_GROUPED = 1,
-    TEXT_YOUR_TURN = 3,
-    TEXT_NOT_A_GROUP = 6,
-    TEXT_DRAW_OR_PLAY = 18,
-    TEXT_GAME_OVER = 19,
-    TEXT_PLAYED_TILES = 24,
-    TEXT_ALL_GROUPS_VALID = 26,
     BUTTON_PRESS_TICKS = 30,
     SHOW_PLAYED_TICKS = 240,
     SHOW_FAULTS_TICKS = 240,

@@ -6,9 +6,10 @@
 // the right button, places the picked tiles by themselves (AutoPlace).
 #include "input/pointer.h"
 
-#include "input/selection_drop.h"
+#include "ids/ids.h"
 #include "input/auto_place.h"
 #include "input/board_buttons.h"
+#include "input/selection_drop.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "platform/platform.h"
@@ -19,7 +20,6 @@
 #include "view/layout.h"
 #include "view/refusal.h"
 #include "view/selection.h"
-#include "view/sounds.h"
 #include "view/waits.h"
 
 #include <stdlib.h>
@@ -28,7 +28,6 @@ int RightHeld;
 int LastGroupCell;
 
 enum {
-    TEXT_MOVE_THE_GROUP = 36,
     DRAG_BUFFER = 1,          // the flights of view/animation use buffer 0
     DRAG_THRESHOLD = 6,       // pixels the pointer must move (both directions summed) before the image moves
     DOUBLE_CLICK_ROUNDS = 3,  // three quarters of the system's double-click time

@@ -8,6 +8,7 @@
 
 #include "computer/add_to_group.h"
 #include "computer/table_space.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "turns/game_phase.h"
@@ -22,10 +23,6 @@
 #include <stdlib.h>
 
 enum {
-    TEXT_YOUR_TURN = 3,
-    TEXT_OPEN_FIRST = 13,
-    TEXT_TILE_DOES_NOT_FIT = 50,
-    TEXT_TILES_DO_NOT_FIT = 51,
     MAX_ROW = TABLE_COLUMNS,  // a picked row never holds more tiles than a shelf or a table row
 };
 

@@ -28,9 +28,6 @@
 int MessageLoopRunning;
 
 enum {
-    TEXT_PROGRAM_NAME = 304,
-    TEXT_CLICK_TO_BEGIN = 29,
-    TEXT_DAMAGED_FILE = 31,
     // The window sizes of the two layouts: outer width, and client height with the board or with the
     // pause picture (FrameHeight is added to the heights).
     SMALL_WIDTH = 751, SMALL_HEIGHT = 519, SMALL_PAUSE_HEIGHT = 324,

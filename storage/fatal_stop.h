@@ -1,7 +1,9 @@
 // fatal_stop.h — the end of a game that cannot go on: the message, one chance to save, the window closed.
 #pragma once
+#include "ids/ids.h"
 
-enum { EXIT_UNEXPECTED_ERROR = 10, EXIT_NO_ROOM = 406 };
+// The message each stop shows is also the value FatalExit keeps.
+enum { EXIT_UNEXPECTED_ERROR = TEXT_UNEXPECTED_ERROR, EXIT_NO_ROOM = TEXT_NO_ROOM_QUIT };
 
 // 0 while the game goes on; the message id (10 or 406) once a fatal stop has asked to close the window.
 // Whatever is still running then abandons its play: ComputerTurn returns -1, TurnCycle and EndGame stop.

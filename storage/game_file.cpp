@@ -50,18 +50,6 @@ enum {
 static_assert(AT_PENALTY + 4 * NUM_SEATS == GAME_FILE_BYTES, "the layout fills 5852 bytes");
 static_assert(AT_POOL + 4 * SAVED_POOL_SLOTS == AT_SNAPSHOT, "the pool is saved up to slot 106");
 
-enum {
-    TEXT_SAVE_QUESTION = 17,
-    TEXT_YOUR_MOVE = 3,
-    TEXT_PERSON_WON = 22,
-    TEXT_COMPUTER_WON = 23,
-    TEXT_DRAWN = 25,
-    TEXT_PROPOSED_FILE = 30,
-    TEXT_DAMAGED_FILE = 31,
-    TEXT_NO_SUCH_FILE = 32,
-    TEXT_NOT_SAVED = 414,
-};
-
 static const char FILTER_NAME[] = " (*.NUB)";
 static const char FILTER_PATTERN[] = "*.nub";
 static const char DEFAULT_EXTENSION[] = ".nub";
@@ -433,10 +421,10 @@ static void ApplySettings()
 
 static int StatusAfterLoad(int state)
 {
-    if (state == GAME_HUMAN_WON) return TEXT_PERSON_WON;
-    if (state == GAME_COMPUTER_WON) return TEXT_COMPUTER_WON;
-    if (state == GAME_DRAWN) return TEXT_DRAWN;
-    return TEXT_YOUR_MOVE;
+    if (state == GAME_HUMAN_WON) return TEXT_YOU_WON;
+    if (state == GAME_COMPUTER_WON) return TEXT_I_WON;
+    if (state == GAME_DRAWN) return TEXT_DRAWN_GAME;
+    return TEXT_YOUR_TURN;
 }
 
 static void ApplyGame()

@@ -4,11 +4,10 @@
 #include "computer/planner.h"
 #include "ids/ids.h"
 #include "model/game_state.h"
-#include "platform/platform.h"
 #include "shell/main_window.h"
-#include "turns/rules_page.h"
 #include "storage/game_file.h"
 #include "turns/game_phase.h"
+#include "turns/rules_page.h"
 #include "turns/settings_dialogs.h"
 #include "turns/table_tools.h"
 #include "turns/timing.h"
@@ -27,17 +26,6 @@
 #include "view/waits.h"
 
 #include <stdio.h>
-
-enum {
-    TEXT_NOT_IN_GROUPS = 1,
-    TEXT_NO_SOLUTION = 2,
-    TEXT_YOUR_MOVE = 3,
-    TEXT_TABLE_FAULTY = 6,
-    TEXT_GAME_OVER = 19,
-    TEXT_PLAYED_TILES = 24,
-    TEXT_ALL_ACCEPTED = 26,
-    TEXT_PROPOSED_FILE = 30,
-};
 
 enum { DEMO_CLOCK_MS = 250 };
 
@@ -81,7 +69,7 @@ static void Demonstration()
 {
     // The computer plays the rack as it stands, so a tile picked up goes back first (as for help).
     CancelSelection();
-    if (RefuseFaultyTable(TEXT_NOT_IN_GROUPS, 1, 120)) return;
+    if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, 120)) return;
     SetCursorShape(CURSOR_BUSY);
     DemoMode = 1;
     EnableCommand(0, CMD_OPEN, 0);
@@ -153,7 +141,7 @@ static void HelpFromComputer()
     CancelSelection();
     for (int cell = 1; cell <= TABLE_CELLS; cell++)
         if (PlayMarks[cell] == -1) PlayMarks[cell] = 0;
-    if (RefuseFaultyTable(TEXT_NOT_IN_GROUPS, 1, 120)) return;
+    if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, 120)) return;
     if (GameState < 0) {
         ShowStatus(TEXT_GAME_OVER, 1);
         return;
@@ -183,15 +171,15 @@ static void ShowPlayedTiles()
     if (!ToggleMarkedCells()) return;
     ShowStatus(TEXT_PLAYED_TILES, 0);
     WaitTicks(300);
-    ShowStatus(TEXT_YOUR_MOVE, 0);
+    ShowStatus(TEXT_YOUR_TURN, 0);
     ToggleMarkedCells();
 }
 
 static void ValidateTable()
 {
     CancelSelection();
-    if (RefuseFaultyTable(TEXT_TABLE_FAULTY, 0, 300)) return;
-    ShowStatus(TEXT_ALL_ACCEPTED, 0);
+    if (RefuseFaultyTable(TEXT_NOT_A_GROUP, 0, 300)) return;
+    ShowStatus(TEXT_ALL_GROUPS_VALID, 0);
 }
 
 // Copies the snapshot back over cells first..last; 1 when any cell differed.
@@ -221,7 +209,7 @@ static void RestoreTable()
 static void Tidy()
 {
     CancelSelection();
-    if (RefuseFaultyTable(TEXT_NOT_IN_GROUPS, 1, 120)) return;
+    if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, 120)) return;
     TidyTable();
 }
 

@@ -14,8 +14,6 @@
 #include "view/sounds.h"
 #include "view/waits.h"
 
-enum { TEXT_YOUR_TURN = 3, TEXT_GROUPS_OF_THREE = 14, TEXT_OPENING_ACCEPTED = 15 };
-
 void DealNewGame()
 {
     SetCursorShape(CURSOR_BUSY);

@@ -1,6 +1,7 @@
 // table_tools.cpp — the rack and table tools: sorting the rack, tidying the table, the selection, rack presses.
 #include "turns/table_tools.h"
 
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/table_groups.h"
@@ -16,9 +17,6 @@
 #include <string.h>
 
 enum {
-    TEXT_YOUR_TURN = 3,
-    TEXT_ROW_NOT_YOURS = 4,
-    TEXT_TILE_NOT_YOURS = 5,
     RACK_LAST = RACK_END - 1,  // 272
 };
 

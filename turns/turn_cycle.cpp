@@ -31,20 +31,6 @@
 int ExpertGraceUsed;
 
 enum {
-    TEXT_YOUR_TURN = 3,
-    TEXT_NOT_A_GROUP = 6,
-    TEXT_NEED_30 = 8,
-    TEXT_I_DRAW = 9,
-    TEXT_I_WANT_TO_PLAY = 11,
-    TEXT_TURN_UNDONE = 20,
-    TEXT_GROUPS_INVALID = 21,
-    TEXT_YOU_WON = 22,
-    TEXT_I_WON = 23,
-    TEXT_DRAWN_GAME = 25,
-    TEXT_MY_TILES = 34,
-    TEXT_GRACE = 35,
-    MESSAGE_POOL_EMPTY = 400,
-    MESSAGE_OPENING_LOW = 408,
     TICKS_FLASH_FAULTS = 180,
     TICKS_FLASH_FAULTS_EXPERT = 120,
     TICKS_BEFORE_UNDO = 60,
@@ -94,7 +80,7 @@ static int CellForDrawnTile(int tile)
 static void PoolRanOut()
 {
     Beep();
-    ShowMessage(MESSAGE_POOL_EMPTY, BOX_ICON_EXCLAMATION, BOX_OK, "");
+    ShowMessage(TEXT_POOL_EMPTY, BOX_ICON_EXCLAMATION, BOX_OK, "");
     ShowStatus(TEXT_DRAWN_GAME, 1);
     if (Settings.Level == LEVEL_EXPERT) TurnTimeLimit = NO_TIME_LIMIT;
     GameState = GAME_DRAWN;
@@ -232,7 +218,7 @@ static int OpeningRule()
     if (CurrentHasOpened) return 1;
     ErrorSound();
     SetCursorShape(CURSOR_READY);
-    int answer = ShowMessage(MESSAGE_OPENING_LOW, BOX_ICON_QUESTION, BOX_YES_NO, "");
+    int answer = ShowMessage(TEXT_OPENING_LOW, BOX_ICON_QUESTION, BOX_YES_NO, "");
     if (answer == ANSWER_YES) {
         ShowStatus(TEXT_NEED_30, 1);
         return 0;

@@ -1,6 +1,7 @@
 // draw.cpp — repainting the window, the status line and the cursor.
 #include "view/draw.h"
 
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
 #include "view/cell_frames.h"
@@ -18,7 +19,6 @@ int CursorKind;
 int GroupCursor;
 
 enum { STATUS_BLUE = 0x0000FA, NAME_RED = 0xFA0000, STATUS_LEFT = 10 };
-enum { TEXT_YOUR_TURN = 3, TEXT_GAME_OVER = 19, TEXT_WANT_TO_PLAY = 11 };
 
 // Draws a board cell from its value; a highlighted tile is drawn through ToggleSelect, which stores it
 // positive, then negative again, so the cell ends as it was.
@@ -119,7 +119,7 @@ static void LoadStatusText(char *text, int textId, int wait)
 
 void ShowStatus(int textId, int wait)
 {
-    if (textId == TEXT_WANT_TO_PLAY && LastPlayer > 1) DrawCell(SPRITE_RACK + CurrentIsComputer, SLOT_PLAYER_ICON);
+    if (textId == TEXT_I_WANT_TO_PLAY && LastPlayer > 1) DrawCell(SPRITE_RACK + CurrentIsComputer, SLOT_PLAYER_ICON);
     char text[TEXT_SIZE];
     LoadStatusText(text, textId, wait);
     FillSlot(SLOT_STATUS);

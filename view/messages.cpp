@@ -17,7 +17,7 @@
 #include <stdio.h>
 #include <string.h>
 
-enum { BUTTON_OK = 1, BUTTON_CANCEL = 2, MESSAGE_NO_ROOM = 409 };
+enum { BUTTON_OK = 1, BUTTON_CANCEL = 2 };
 enum { MESSAGE_SIZE = TEXT_SIZE + 256 };  // a text and the path or number put into it
 
 // The text with its first "%s" replaced by arg; arg is data, never read as a format.
@@ -56,7 +56,7 @@ void NoRoomMessage(int size)
 {
     char number[16];
     snprintf(number, sizeof number, "%d", size);
-    ShowMessage(MESSAGE_NO_ROOM, BOX_ICON_EXCLAMATION, BOX_OK, number);
+    ShowMessage(TEXT_NO_ROOM, BOX_ICON_EXCLAMATION, BOX_OK, number);
 }
 
 // ---- The your-turn prompt ------------------------------------------------------------------------------

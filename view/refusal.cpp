@@ -6,6 +6,7 @@
 // the refusal; it changes nothing of the game.
 #include "view/refusal.h"
 
+#include "ids/ids.h"
 #include "platform/platform.h"
 #include "view/cell_frames.h"
 #include "view/draw.h"
@@ -18,7 +19,6 @@ enum {
     STATUS_FLASH_COLOUR = 0xE00000,
     STATUS_FLASH_TEXT = 0xFFFFFF,
     STATUS_LEFT = 10,
-    TEXT_YOUR_TURN = 3,
 };
 
 int RefusalShown;

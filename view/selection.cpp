@@ -1,6 +1,7 @@
 // selection.cpp — what the person has picked up, the modifier keys of the last press, and letting go.
 #include "view/selection.h"
 
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "view/draw.h"
 
@@ -10,7 +11,7 @@ int Selection;
 int CtrlHeld;
 int ShiftHeld;
 
-enum { TEXT_YOUR_TURN = 3, RACK_LAST = RACK_END - 1 };
+enum { RACK_LAST = RACK_END - 1 };
 
 int PickedRunLength(int first)
 {
