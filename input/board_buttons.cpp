@@ -19,10 +19,10 @@
 #include "view/waits.h"
 
 enum {
-    BUTTON_PRESS_TICKS = 30,
-    SHOW_PLAYED_TICKS = 240,
-    SHOW_FAULTS_TICKS = 240,
-    SHOW_BROOM_REFUSAL_TICKS = 120,
+    BUTTON_PRESS_TICKS = TICKS_PER_SECOND / 2,
+    SHOW_PLAYED_TICKS = 4 * TICKS_PER_SECOND,
+    SHOW_FAULTS_TICKS = 4 * TICKS_PER_SECOND,
+    SHOW_BROOM_REFUSAL_TICKS = 2 * TICKS_PER_SECOND,
 };
 
 static void SortButton(int slot, int pressedSprite, int sprite, int byNumber)

@@ -27,7 +27,12 @@
 
 #include <stdio.h>
 
-enum { DEMO_CLOCK_MS = 250 };
+enum {
+    DEMO_CLOCK_MS = 250,
+    SHOW_PLAYED_TICKS = 5 * TICKS_PER_SECOND,  // the played tiles stay highlighted this long
+    SHOW_FAULTS_TICKS = 5 * TICKS_PER_SECOND,  // and so do the faults the check found
+    REFUSAL_TICKS = 2 * TICKS_PER_SECOND,      // the faults that refused a tool
+};
 
 // ---- The commands -----------------------------------------------------------------------------------
 
@@ -69,7 +74,7 @@ static void Demonstration()
 {
     // The computer plays the rack as it stands, so a tile picked up goes back first (as for help).
     CancelSelection();
-    if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, 120)) return;
+    if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, REFUSAL_TICKS)) return;
     SetCursorShape(CURSOR_BUSY);
     DemoMode = 1;
     EnableCommand(0, CMD_OPEN, 0);
@@ -141,7 +146,7 @@ static void HelpFromComputer()
     CancelSelection();
     for (int cell = 1; cell <= TABLE_CELLS; cell++)
         if (PlayMarks[cell] == -1) PlayMarks[cell] = 0;
-    if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, 120)) return;
+    if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, REFUSAL_TICKS)) return;
     if (GameState < 0) {
         ShowStatus(TEXT_GAME_OVER, 1);
         return;
@@ -170,7 +175,7 @@ static void ShowPlayedTiles()
     CancelSelection();
     if (!ToggleMarkedCells()) return;
     ShowStatus(TEXT_PLAYED_TILES, 0);
-    WaitTicks(300);
+    WaitTicks(SHOW_PLAYED_TICKS);
     ShowStatus(TEXT_YOUR_TURN, 0);
     ToggleMarkedCells();
 }
@@ -178,7 +183,7 @@ static void ShowPlayedTiles()
 static void ValidateTable()
 {
     CancelSelection();
-    if (RefuseFaultyTable(TEXT_NOT_A_GROUP, 0, 300)) return;
+    if (RefuseFaultyTable(TEXT_NOT_A_GROUP, 0, SHOW_FAULTS_TICKS)) return;
     ShowStatus(TEXT_ALL_GROUPS_VALID, 0);
 }
 
@@ -209,7 +214,7 @@ static void RestoreTable()
 static void Tidy()
 {
     CancelSelection();
-    if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, 120)) return;
+    if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, REFUSAL_TICKS)) return;
     TidyTable();
 }
 

@@ -31,9 +31,9 @@
 int ExpertGraceUsed;
 
 enum {
-    TICKS_FLASH_FAULTS = 180,
-    TICKS_FLASH_FAULTS_EXPERT = 120,
-    TICKS_BEFORE_UNDO = 60,
+    TICKS_FLASH_FAULTS = 3 * TICKS_PER_SECOND,
+    TICKS_FLASH_FAULTS_EXPERT = 2 * TICKS_PER_SECOND,
+    TICKS_BEFORE_UNDO = TICKS_PER_SECOND,
 };
 
 // ---- Game phase ------------------------------------------------------------------------------------

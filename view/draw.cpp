@@ -50,13 +50,11 @@ void DrawGame()
 static void DrawBackground()
 {
     int strip = Settings.Landscape % 2 == 0;
-    Rect &back = CellRect[SLOT_BACKGROUND];
-    back = Rect{0, 0, LargeLayout ? 954 : 750, 0};
-    back.bottom = strip ? (LargeLayout ? 58 : 46) : (LargeLayout ? 416 : 322);
-    SpriteOrigin[SPRITE_BACKGROUND].y = strip ? (LargeLayout ? 421 : 322) : 0;
+    PlaceBackground(strip);
+    const Rect &back = CellRect[SLOT_BACKGROUND];
     DrawCell(SPRITE_BACKGROUND, SLOT_BACKGROUND);
     if (!strip) return;
-    int top = LargeLayout ? 1 : 3;
+    int top = BackgroundStripTop();
     for (int row = 0; row < TABLE_ROWS; row++) {
         CellRect[SLOT_BACKGROUND_ROW] = Rect{back.left, top, back.right, top + back.bottom - back.top};
         DrawCell(SPRITE_BACKGROUND, SLOT_BACKGROUND_ROW);

@@ -29,13 +29,15 @@ struct LayoutNumbers {
     int drawHandX, drawHandY, drawTakeX, monitorX, monitorY;
     int rackPictureY;
     int outlineTopRight;             // x of the top-right cut
+    int backgroundWidth, pictureHeight;  // the landscape picture behind the table
+    int stripHeight, stripSpriteY, stripTop;  // the plain strip of cells drawn once per table row
     Rect special[SLOT_COUNT - SLOT_STATUS_BAND];  // slots 273..289; bottom of SLOT_BOARD without the frame
 };
 
 enum { TABLE_LEFT = 6, TABLE_TOP = 5, ROW_END_SHIFT = 10, TILE_ROWS_TOP = 41, HOURGLASS_TOP = 1 };
 
 static const LayoutNumbers SMALL = {
-    30, 38, 32, 39, 15, 2, 354, 40, 748, 30, 39, 324, 748, 748, 354, 788, 828, 364, 372, 29,
+    30, 38, 32, 39, 15, 2, 354, 40, 748, 30, 39, 324, 748, 748, 354, 788, 828, 364, 372, 29, 750, 322, 46, 322, 3,
     {
         {10, 324, 710, 344},  // 273 status band
         {0, 0, 0, 0},         // 274 unused
@@ -58,7 +60,7 @@ static const LayoutNumbers SMALL = {
 };
 
 static const LayoutNumbers LARGE = {
-    38, 48, 41, 51, 21, 3, 455, 51, 956, 38, 49, 425, 956, 956, 433, 996, 1037, 440, 483, 36,
+    38, 48, 41, 51, 21, 3, 455, 51, 956, 38, 49, 425, 956, 956, 433, 996, 1037, 440, 483, 36, 954, 416, 58, 421, 1,
     {
         {10, 420, 910, 440},
         {0, 0, 0, 0},
@@ -173,6 +175,15 @@ void LoadLayout()
     PlaceIconSprites(n);
     PlaceCells(n);
 }
+
+void PlaceBackground(int strip)
+{
+    const LayoutNumbers &n = Numbers();
+    CellRect[SLOT_BACKGROUND] = Rect{0, 0, n.backgroundWidth, strip ? n.stripHeight : n.pictureHeight};
+    SpriteOrigin[SPRITE_BACKGROUND].y = strip ? n.stripSpriteY : 0;
+}
+
+int BackgroundStripTop() { return Numbers().stripTop; }
 
 // Leaving the pause puts the window back as it was; without a remembered rectangle it stays as it is.
 void InvalidateBoard(int restore)

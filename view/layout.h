@@ -56,6 +56,9 @@ extern Rect PauseWindowRect;  // the window's rectangle before the pause picture
 
 void LoadLayout();
 void InvalidateBoard(int restore);
+// The background slot and sprite for the landscape picture, or (strip) for one row's plain strip.
+void PlaceBackground(int strip);
+int BackgroundStripTop();  // where the first row's strip is drawn
 int TileWidth();
 int TileHeight();
 int CellPitch();
