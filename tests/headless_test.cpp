@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 static Message Press(int x, int y)
 {
     Message m = {};
@@ -107,4 +110,99 @@ TEST(Headless, FeederScriptsInputWhenNothingElseCanCome)
     HeadlessReset();
     EXPECT_EQ(Sys->WaitMessage(&m, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN), 0);
     EXPECT_EQ(FeedCalls, 1);
+}
+
+// Takes every waiting message, oldest first, as "kind:x" words (a command shows its param instead).
+static std::string DrainQueue()
+{
+    std::string taken;
+    Message m;
+    while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1))
+        taken += (taken.empty() ? "" : " ") + std::to_string(m.kind) + ":" +
+                 std::to_string(m.kind == MSG_COMMAND ? m.param : m.x);
+    return taken;
+}
+
+static Message Command(int id)
+{
+    Message m = {};
+    m.kind = MSG_COMMAND;
+    m.param = id;
+    return m;
+}
+
+// Input enters the queue as on screen: a move folds into a move that is the newest message, and only
+// there, so presses, releases and other messages between two moves keep both moves.
+TEST(Headless, MouseMovesFoldOnlyIntoANewestMove)
+{
+    const std::string MOVE = std::to_string(MSG_MOUSE_MOVE) + ":", DOWN = std::to_string(MSG_LBUTTON_DOWN) + ":",
+                      CMD = std::to_string(MSG_COMMAND) + ":";
+    struct Case { const char *name; std::vector<Message> posted; std::string queued; };
+    const Case CASES[] = {
+        {"two moves", {MouseMessage(MSG_MOUSE_MOVE, 1, 0, 0), MouseMessage(MSG_MOUSE_MOVE, 2, 0, 0)}, MOVE + "2"},
+        {"a press between",
+         {MouseMessage(MSG_MOUSE_MOVE, 1, 0, 0), MouseMessage(MSG_LBUTTON_DOWN, 2, 0, 0),
+          MouseMessage(MSG_MOUSE_MOVE, 3, 0, 0), MouseMessage(MSG_MOUSE_MOVE, 4, 0, 0)},
+         MOVE + "1 " + DOWN + "2 " + MOVE + "4"},
+        {"a command between",
+         {MouseMessage(MSG_MOUSE_MOVE, 1, 0, 0), Command(7), MouseMessage(MSG_MOUSE_MOVE, 3, 0, 0)},
+         MOVE + "1 " + CMD + "7 " + MOVE + "3"},
+        {"a press after", {MouseMessage(MSG_MOUSE_MOVE, 1, 0, 0), MouseMessage(MSG_LBUTTON_DOWN, 2, 0, 0)},
+         MOVE + "1 " + DOWN + "2"},
+    };
+    for (const Case &c : CASES) {
+        UseHeadless();
+        for (const Message &m : c.posted) HeadlessPost(m);
+        EXPECT_EQ(DrainQueue(), c.queued) << c.name;
+    }
+}
+
+// Moves that arrive while the game waits for something else fold as well; the pointer is at the last.
+TEST(Headless, MovesArrivingDuringAWaitFold)
+{
+    UseHeadless();
+    for (int i = 1; i <= 5; i++) HeadlessAt(10 * i, MouseMessage(MSG_MOUSE_MOVE, i, 2 * i, MOUSE_LEFT));
+    Sys->StartTimer(1, 100);
+    Message m;
+    ASSERT_EQ(Sys->WaitMessage(&m, MSG_TIMER, MSG_TIMER), 1);
+    Sys->StopTimer(1);
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1), 1);
+    EXPECT_EQ(m.kind, MSG_MOUSE_MOVE);
+    EXPECT_EQ(m.x, 5);
+    EXPECT_EQ(m.y, 10);
+    EXPECT_EQ(m.flags, MOUSE_LEFT);
+    EXPECT_EQ(HeadlessQueued(), 0);
+    int x, y;
+    Sys->PointerPosition(&x, &y);
+    EXPECT_EQ(x, 5);
+}
+
+// A full queue drops what comes next and keeps what waits, in order, also across the ring's end and
+// after a message was taken from its middle.
+TEST(Headless, AFullQueueDropsTheNewestAndKeepsTheOrder)
+{
+    UseHeadless();
+    for (int i = 0; i < QUEUE_LIMIT + 3; i++) HeadlessPost(Command(i));
+    EXPECT_EQ(HeadlessQueued(), QUEUE_LIMIT);
+    Sys->StartTimer(1, 10);
+    HeadlessAdvance(10);  // the tick finds no room either
+    EXPECT_EQ(HeadlessQueued(), QUEUE_LIMIT);
+
+    Message m;
+    for (int i = 0; i < 3; i++) ASSERT_EQ(Sys->FindMessage(&m, MSG_COMMAND, MSG_COMMAND, 1), 1);
+    EXPECT_EQ(m.param, 2);
+    HeadlessPost(MouseMessage(MSG_LBUTTON_DOWN, 9, 9, MOUSE_LEFT));
+    HeadlessPost(Command(QUEUE_LIMIT));
+    HeadlessPost(Command(QUEUE_LIMIT + 1));
+    HeadlessPost(Command(QUEUE_LIMIT + 2));  // no room: dropped
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN, 1), 1);
+    EXPECT_EQ(m.x, 9);
+    Sys->StopTimer(1);
+
+    int expected = 3;
+    while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1)) {
+        ASSERT_EQ(m.kind, MSG_COMMAND);
+        ASSERT_EQ(m.param, expected++);
+    }
+    EXPECT_EQ(expected, QUEUE_LIMIT + 2);
 }

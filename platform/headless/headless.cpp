@@ -2,6 +2,7 @@
 #include "platform/headless/headless.h"
 
 #include "platform/file_access.h"
+#include "platform/message_queue.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -24,7 +25,6 @@ struct Control { std::string text; int checked = 0; int enabled = 1; };
 
 unsigned now;
 std::vector<Timer> timers;
-std::deque<Message> queue;
 std::vector<Scripted> script;  // sorted by time, stable
 std::deque<int> boxAnswers;
 std::deque<std::string> fileAnswers;
@@ -41,8 +41,6 @@ unsigned waitLimit;
 enum { MENU_IDS = 400 };
 bool menuItems[MENU_IDS];  // the ids the menu bar holds
 
-bool InRange(const Message &m, int first, int last) { return m.kind >= first && m.kind <= last; }
-
 bool IsMouse(int kind) { return kind >= MSG_MOUSE_FIRST && kind <= MSG_MOUSE_LAST; }
 
 // A command whose menu entry is grayed when it arrives goes nowhere, as a grayed entry or its
@@ -53,31 +51,30 @@ bool IsGrayedCommand(const Message &m)
            !Recorded.menuEnabled[m.param];
 }
 
-void Enqueue(const Message &m)
+// The pointer is where the newest mouse message put it, whether or not the queue had room for it.
+void FollowPointer(const Message &m)
 {
-    if (IsGrayedCommand(m)) return;
-    if (IsMouse(m.kind)) {
-        pointerX = m.x;
-        pointerY = m.y;
-    }
-    queue.push_back(m);
+    if (!IsMouse(m.kind)) return;
+    pointerX = m.x;
+    pointerY = m.y;
 }
 
-// A timer's tick is queued only when none of its ticks waits in the queue, as window timers do.
-void QueueTick(int id)
+// Input from outside the game (the script, a test's post) enters the queue as a window system's
+// does: mouse moves fold.
+void Arrive(const Message &m)
 {
-    for (const Message &m : queue)
-        if (m.kind == MSG_TIMER && m.param == id) return;
-    Message m = {};
-    m.kind = MSG_TIMER;
-    m.param = id;
-    queue.push_back(m);
+    if (IsGrayedCommand(m)) return;
+    FollowPointer(m);
+    if (IsMouse(m.kind))
+        QueueMouse(m);
+    else
+        QueueAppend(m);
 }
 
 void DeliverDue()
 {
     size_t n = 0;
-    while (n < script.size() && script[n].at <= now) Enqueue(script[n++].msg);
+    while (n < script.size() && script[n].at <= now) Arrive(script[n++].msg);
     script.erase(script.begin(), script.begin() + n);
 }
 
@@ -100,23 +97,12 @@ void RunClockTo(unsigned target)
         DeliverDue();
         for (Timer &t : timers)
             if (t.due <= now) {
-                QueueTick(t.id);
+                QueueTimerTick(t.id);
                 t.due = now + t.interval;
             }
     }
     now = target;
     DeliverDue();
-}
-
-bool TakeFromQueue(Message *msg, int first, int last, bool remove)
-{
-    for (auto it = queue.begin(); it != queue.end(); ++it)
-        if (InRange(*it, first, last)) {
-            *msg = *it;
-            if (remove) queue.erase(it);
-            return true;
-        }
-    return false;
 }
 
 int GiveUpWaiting(Message *msg)
@@ -132,7 +118,7 @@ int WaitMessage(Message *msg, int first, int last)
     unsigned started = now;
     for (;;) {
         DeliverDue();
-        if (TakeFromQueue(msg, first, last, true)) return msg->kind != MSG_QUIT;
+        if (QueueFind(msg, first, last, 1)) return msg->kind != MSG_QUIT;
         if (script.empty() && feeder) feeder();
         unsigned at;
         if (!NextEvent(&at) || (waitLimit && at - started > waitLimit)) return GiveUpWaiting(msg);
@@ -143,10 +129,16 @@ int WaitMessage(Message *msg, int first, int last)
 int FindMessage(Message *msg, int first, int last, int remove)
 {
     DeliverDue();
-    return TakeFromQueue(msg, first, last, remove != 0);
+    return QueueFind(msg, first, last, remove);
 }
 
-void QueueMessage(const Message *msg) { Enqueue(*msg); }
+// What the game itself queues is appended as it stands, as the real queue does.
+void QueueMessage(const Message *msg)
+{
+    if (IsGrayedCommand(*msg)) return;
+    FollowPointer(*msg);
+    QueueAppend(*msg);
+}
 
 void StartTimer(int id, int ms)
 {
@@ -167,8 +159,7 @@ void StopTimer(int id)
             timers.erase(timers.begin() + i);
             break;
         }
-    for (auto it = queue.begin(); it != queue.end();)
-        it = (it->kind == MSG_TIMER && it->param == id) ? queue.erase(it) : it + 1;
+    QueueRemoveTicks(id);
 }
 
 unsigned Milliseconds() { return now; }
@@ -199,11 +190,7 @@ void WindowArea(Rect *outer)
 void Invalidate(const Rect *)
 {
     Recorded.invalidates++;
-    for (const Message &m : queue)
-        if (m.kind == MSG_PAINT) return;
-    Message m = {};
-    m.kind = MSG_PAINT;
-    queue.push_back(m);
+    QueuePaintRequest();
 }
 
 void PointerPosition(int *x, int *y)
@@ -391,7 +378,7 @@ void HeadlessReset()
     now = 0;
     noConfigDir = false;
     timers.clear();
-    queue.clear();
+    ResetQueue();
     script.clear();
     boxAnswers.clear();
     fileAnswers.clear();
@@ -425,30 +412,11 @@ void HeadlessAt(unsigned ms, const Message &msg)
     script.insert(script.begin() + i, Scripted{ms, msg});
 }
 
-void HeadlessPost(const Message &msg) { Enqueue(msg); }
-
-Message MouseMessage(int kind, int x, int y, int flags)
-{
-    Message m = {};
-    m.kind = kind;
-    m.x = x;
-    m.y = y;
-    m.flags = flags;
-    return m;
-}
-
-Message KeyMessage(int key, int flags)
-{
-    Message m = {};
-    m.kind = MSG_KEY;
-    m.param = key;
-    m.flags = flags;
-    return m;
-}
+void HeadlessPost(const Message &msg) { Arrive(msg); }
 
 int HeadlessPending() { return (int)script.size(); }
-int HeadlessQueued() { return (int)queue.size(); }
-void HeadlessClearQueue() { queue.clear(); }
+int HeadlessQueued() { return QueuedMessages(); }
+void HeadlessClearQueue() { ResetQueue(); }
 void HeadlessSetScreenWidth(int width) { screenWidth = width; }
 void HeadlessSetDoubleClickTime(int ms) { doubleClickTime = ms; }
 void HeadlessSetConfigDir(const char *dir)

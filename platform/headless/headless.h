@@ -6,6 +6,7 @@
 // sets HeadlessStuck, so a test sees a hang as a failure instead of hanging.
 #pragma once
 
+#include "platform/message_queue.h"
 #include "platform/platform.h"
 
 extern const Platform HeadlessPlatform;
@@ -16,10 +17,10 @@ void HeadlessReset();
 
 unsigned HeadlessNow();                              // virtual milliseconds since the reset
 void HeadlessAdvance(unsigned ms);                   // moves the clock on (timers fire as it passes)
+// Scripted and posted messages enter the shared queue as the window system's input does there: a mouse
+// move folds into a move that is the newest message, and beyond QUEUE_LIMIT messages are dropped.
 void HeadlessAt(unsigned ms, const Message &msg);    // the message enters the queue at virtual time ms
 void HeadlessPost(const Message &msg);               // the message enters the queue now
-Message MouseMessage(int kind, int x, int y, int flags);  // a mouse message at client (x, y)
-Message KeyMessage(int key, int flags);                  // a key (KEY_*), flags MOUSE_SHIFT/CTRL, KEY_REPEAT
 int HeadlessPending();                               // scripted messages not yet in the queue
 int HeadlessQueued();                                // messages in the queue
 void HeadlessClearQueue();

@@ -16,6 +16,7 @@
 
 #include <map>
 
+#include "platform/message_queue.h"
 #include "platform/qt/fitting.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_platform.h"
@@ -133,7 +134,7 @@ public:
         p.drawImage(game, buffer);
         p.end();
         buffer = rescaled;
-        if (!IsQueued(MSG_PAINT)) EnqueueKind(MSG_PAINT, 0, 0);
+        QueuePaintRequest();
     }
 
     // The game pixel under a point given in Qt's units.
@@ -193,11 +194,7 @@ protected:
             QWidget::keyPressEvent(e);
             return;
         }
-        Message m = {};
-        m.kind = MSG_KEY;
-        m.param = key;
-        m.flags = KeyFlags(e);
-        Enqueue(m);
+        QueueAppend(KeyMessage(key, KeyFlags(e)));
     }
 };
 
@@ -543,7 +540,7 @@ void QtInvalidate(const Rect *area)
                          : GameRect(buffer);
     QPainter(&buffer).fillRect(cleared, GameColour(COLOUR_WINDOW));
     board->update(GameToBoardUnits(cleared));
-    if (!IsQueued(MSG_PAINT)) EnqueueKind(MSG_PAINT, 0, 0);
+    QueuePaintRequest();
 }
 
 void QtPointerPosition(int *x, int *y)

@@ -11,12 +11,9 @@
 class QWidget;
 class QMainWindow;
 
-// The queue (message_queue.cpp). Qt's callbacks only ever append to it.
-void Enqueue(const Message &msg);
+// The queue (message_queue.cpp, over platform/message_queue.h). Qt's callbacks only ever append to it.
 void EnqueueKind(int kind, int param, int code);
 void EnqueueMouse(int kind, int x, int y, int flags);
-int QueuedCount();
-bool IsQueued(int kind);
 
 // A key pressed on the board that is a menu accelerator sends its command (menu.cpp).
 class QKeyEvent;

@@ -15,7 +15,6 @@ void StartQt(int &argc, char **argv);
 // Read access for the tests and the measurements.
 QMainWindow *QtMainWindow();
 const QImage *QtBackBuffer();
-int QtQueuedMessages();
 // Qt's units (logical pixels) per game pixel when the board shows at its whole scale, a game pixel
 // being the whole number of device pixels nearest the screen's ratio: 1 unless that ratio is not whole.
 double QtUnitsPerGamePixel();

@@ -1,0 +1,112 @@
+// message_queue.cpp — the program's own queue of waiting messages: a fixed ring, oldest first.
+#include "platform/message_queue.h"
+
+namespace {
+
+Message Ring[QUEUE_LIMIT];
+int Oldest;  // index in Ring of the oldest waiting message
+int Count;   // messages waiting
+
+// The message at position `i` of the queue, 0 being the oldest.
+Message &Waiting(int i) { return Ring[(Oldest + i) % QUEUE_LIMIT]; }
+
+bool InRange(const Message &m, int first, int last) { return m.kind >= first && m.kind <= last; }
+
+bool IsTickOf(const Message &m, int id) { return m.kind == MSG_TIMER && m.param == id; }
+
+bool HoldsKind(int kind)
+{
+    for (int i = 0; i < Count; i++)
+        if (Waiting(i).kind == kind) return true;
+    return false;
+}
+
+// Takes out the message at position `i`; the others keep their order.
+void RemoveAt(int i)
+{
+    if (i == 0) {
+        Oldest = (Oldest + 1) % QUEUE_LIMIT;
+    } else {
+        for (; i + 1 < Count; i++) Waiting(i) = Waiting(i + 1);
+    }
+    Count--;
+}
+
+}  // namespace
+
+void ResetQueue()
+{
+    Oldest = 0;
+    Count = 0;
+}
+
+void QueueAppend(const Message &msg)
+{
+    if (Count < QUEUE_LIMIT) Waiting(Count++) = msg;
+}
+
+void QueueMouse(const Message &msg)
+{
+    if (msg.kind == MSG_MOUSE_MOVE && Count > 0 && Waiting(Count - 1).kind == MSG_MOUSE_MOVE)
+        Waiting(Count - 1) = msg;
+    else
+        QueueAppend(msg);
+}
+
+void QueueTimerTick(int id)
+{
+    for (int i = 0; i < Count; i++)
+        if (IsTickOf(Waiting(i), id)) return;
+    Message m = {};
+    m.kind = MSG_TIMER;
+    m.param = id;
+    QueueAppend(m);
+}
+
+void QueuePaintRequest()
+{
+    if (HoldsKind(MSG_PAINT)) return;
+    Message m = {};
+    m.kind = MSG_PAINT;
+    QueueAppend(m);
+}
+
+int QueueFind(Message *msg, int first, int last, int remove)
+{
+    for (int i = 0; i < Count; i++)
+        if (InRange(Waiting(i), first, last)) {
+            *msg = Waiting(i);
+            if (remove) RemoveAt(i);
+            return 1;
+        }
+    return 0;
+}
+
+void QueueRemoveTicks(int id)
+{
+    int kept = 0;
+    for (int i = 0; i < Count; i++)
+        if (!IsTickOf(Waiting(i), id)) Waiting(kept++) = Waiting(i);
+    Count = kept;
+}
+
+int QueuedMessages() { return Count; }
+
+Message MouseMessage(int kind, int x, int y, int flags)
+{
+    Message m = {};
+    m.kind = kind;
+    m.x = x;
+    m.y = y;
+    m.flags = flags;
+    return m;
+}
+
+Message KeyMessage(int key, int flags)
+{
+    Message m = {};
+    m.kind = MSG_KEY;
+    m.param = key;
+    m.flags = flags;
+    return m;
+}
