@@ -113,6 +113,9 @@ void StartQt(int &argc, char **argv)
     // The desktop entry's name (resources/desktop), so a Wayland desktop shows the window with its
     // entry's icon and name.
     QGuiApplication::setDesktopFileName("se.nubo.Nubo");
+    // A text field's caret stays lit instead of blinking: a blinking caret would wake the program
+    // twice a second for as long as a dialog waits for the player.
+    QApplication::setCursorFlashTime(0);
     // Qt's own texts (the file dialogs' buttons and labels) in Swedish, like every text of the game.
     UseSwedishQtTexts();
     DrawIntoBoard();
