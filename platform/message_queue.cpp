@@ -34,7 +34,7 @@ void RemoveAt(int i)
 
 }  // namespace
 
-void ResetQueue()
+void ResetMessageQueue()
 {
     Oldest = 0;
     Count = 0;

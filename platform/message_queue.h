@@ -10,7 +10,7 @@
 enum { QUEUE_LIMIT = 10000 };
 
 // Empties the queue.
-void ResetQueue();
+void ResetMessageQueue();
 
 // Appends the message; it is dropped when QUEUE_LIMIT messages wait already.
 void QueueAppend(const Message &msg);

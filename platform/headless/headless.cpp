@@ -378,7 +378,7 @@ void HeadlessReset()
     now = 0;
     noConfigDir = false;
     timers.clear();
-    ResetQueue();
+    ResetMessageQueue();
     script.clear();
     boxAnswers.clear();
     fileAnswers.clear();
@@ -416,7 +416,7 @@ void HeadlessPost(const Message &msg) { Arrive(msg); }
 
 int HeadlessPending() { return (int)script.size(); }
 int HeadlessQueued() { return QueuedMessages(); }
-void HeadlessClearQueue() { ResetQueue(); }
+void HeadlessClearQueue() { ResetMessageQueue(); }
 void HeadlessSetScreenWidth(int width) { screenWidth = width; }
 void HeadlessSetDoubleClickTime(int ms) { doubleClickTime = ms; }
 void HeadlessSetConfigDir(const char *dir)
