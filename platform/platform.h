@@ -206,7 +206,8 @@ struct Platform {
     void (*FocusControl)(int id);
     // File dialogs: 1 with the chosen path in `path` (UTF-8, at most size - 1 bytes), 0 when cancelled,
     // -1 when the chosen path is longer than that (`path` then holds its start, to name it to the
-    // player). `path` holds the proposed name or last path on entry.
+    // player). `path` holds the proposed name or last path on entry. Timers stand still while one is
+    // open: the time it takes does not count towards their next tick.
     int (*ChooseOpenFile)(char *path, int size, const char *filterName, const char *pattern);
     int (*ChooseSaveFile)(char *path, int size, const char *filterName, const char *pattern);
 

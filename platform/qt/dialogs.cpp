@@ -262,6 +262,7 @@ QString FileFilter(const char *filterName, const char *pattern)
 // used cut: the caller gets its start only to name it.
 int ChooseFile(bool save, char *path, int size, const char *filterName, const char *pattern)
 {
+    TimersHeld held;
     QFileDialog chooser(Frame(), QString(), InLastFolder(QString::fromUtf8(path ? path : "")), FileFilter(filterName, pattern));
     // Qt's own dialog speaks the Swedish loaded at start; a desktop's native one follows the system
     // language. The filter shows the game's name for it; the patterns stay Qt's business.

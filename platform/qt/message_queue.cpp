@@ -15,9 +15,42 @@
 
 namespace {
 
-std::map<int, QTimer *> timers;
+struct GameTimer {
+    QTimer *timer;
+    int period;  // ms; the timer runs shorter only for what was left of a period when it was held
+};
+std::map<int, GameTimer> timers;
+
+void Tick(int id)
+{
+    GameTimer &t = timers[id];
+    QueueTimerTick(id);
+    if (t.timer->interval() != t.period) t.timer->start(t.period);
+}
 
 }  // namespace
+
+TimersHeld::TimersHeld()
+{
+    for (auto &entry : timers) {
+        QTimer *timer = entry.second.timer;
+        if (!timer->isActive()) continue;
+        held.push_back(HeldTimer{timer, timer->remainingTime()});
+        timer->stop();
+    }
+}
+
+// Time stands still for a held timer: it goes on with what was left of its period.
+TimersHeld::~TimersHeld()
+{
+    for (const HeldTimer &h : held) h.timer->start(h.remainingMs > 0 ? h.remainingMs : 0);
+}
+
+bool QtTimerRunning(int id)
+{
+    auto found = timers.find(id);
+    return found != timers.end() && found->second.timer->isActive();
+}
 
 void EnqueueKind(int kind, int param, int code)
 {
@@ -49,20 +82,21 @@ void QtQueueMessage(const Message *msg) { QueueAppend(*msg); }
 // Starting a running timer starts it afresh with the new period.
 void QtStartTimer(int id, int ms)
 {
-    QTimer *&timer = timers[id];
-    if (!timer) {
-        timer = new QTimer();
-        timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer, &QTimer::timeout, [id] { QueueTimerTick(id); });
+    GameTimer &t = timers[id];
+    if (!t.timer) {
+        t.timer = new QTimer();
+        t.timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(t.timer, &QTimer::timeout, [id] { Tick(id); });
     }
-    timer->start(ms > 0 ? ms : 1);
+    t.period = ms > 0 ? ms : 1;
+    t.timer->start(t.period);
 }
 
 // A stopped timer's waiting tick goes with it.
 void QtStopTimer(int id)
 {
     auto found = timers.find(id);
-    if (found != timers.end()) found->second->stop();
+    if (found != timers.end()) found->second.timer->stop();
     QueueRemoveTicks(id);
 }
 

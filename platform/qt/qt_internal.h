@@ -6,14 +6,26 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 #include "platform/platform.h"
 
+class QTimer;
 class QWidget;
 class QMainWindow;
 
 // The queue (message_queue.cpp, over platform/message_queue.h). Qt's callbacks only ever append to it.
 void EnqueueKind(int kind, int param, int code);
 void EnqueueMouse(int kind, int x, int y, int flags);
+// While one lives, the game's timers stand still; when it ends each goes on with what was left of its
+// period, as if no time had passed (which is what the headless platform's dialogs take). A file dialog
+// holds them, so nothing wakes the program while the player chooses.
+struct TimersHeld {
+    TimersHeld();
+    ~TimersHeld();
+    struct HeldTimer { QTimer *timer; int remainingMs; };
+    std::vector<HeldTimer> held;
+};
 
 // A key pressed on the board that is a menu accelerator sends its command (menu.cpp).
 class QKeyEvent;

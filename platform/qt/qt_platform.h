@@ -15,6 +15,7 @@ void StartQt(int &argc, char **argv);
 // Read access for the tests and the measurements.
 QMainWindow *QtMainWindow();
 const QImage *QtBackBuffer();
+bool QtTimerRunning(int id);  // whether the game's timer `id` is started and not held
 // Qt's units (logical pixels) per game pixel when the board shows at its whole scale, a game pixel
 // being the whole number of device pixels nearest the screen's ratio: 1 unless that ratio is not whole.
 double QtUnitsPerGamePixel();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QWindow>
 #include <QEventLoop>
 #include <QMainWindow>
@@ -124,6 +125,30 @@ TEST_F(QueueTest, PaintRequestsFoldIntoOne)
     Sys->Invalidate(&r);
     Sys->Invalidate(&r);
     EXPECT_EQ(CountQueued(MSG_PAINT, 0), 1);
+}
+
+// While the player chooses a file no game timer runs; when the dialog closes the timers the game had
+// started run again, and one it had stopped stays stopped.
+TEST_F(QueueTest, AFileDialogHoldsTheTimersUntilItCloses)
+{
+    Sys->StartTimer(5, 1000);
+    Sys->StartTimer(6, 1000);
+    Sys->StopTimer(6);
+    bool dialogShown = false, runningDuring5 = true, runningDuring6 = true;
+    QTimer::singleShot(0, [&] {
+        auto *chooser = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        dialogShown = chooser != nullptr;
+        runningDuring5 = QtTimerRunning(5);
+        runningDuring6 = QtTimerRunning(6);
+        if (chooser) chooser->reject();
+    });
+    char path[256] = "held.nub";
+    EXPECT_EQ(Sys->ChooseOpenFile(path, sizeof path, " (*.NUB)", "*.nub"), 0);
+    ASSERT_TRUE(dialogShown);
+    EXPECT_FALSE(runningDuring5);
+    EXPECT_FALSE(runningDuring6);
+    EXPECT_TRUE(QtTimerRunning(5));
+    EXPECT_FALSE(QtTimerRunning(6));
 }
 
 // The top-left of game pixel (x, y) in Qt's units with the board at its whole scale. Qt's test events take whole units, so the tests
