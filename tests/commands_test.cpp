@@ -9,10 +9,12 @@
 #include "storage/game_file.h"
 #include "turns/commands.h"
 #include "turns/game_phase.h"
+#include "view/clock.h"
 #include "view/draw.h"
 #include "view/menu_marks.h"
 #include "view/resources.h"
 #include "view/selection.h"
+#include "view/waits.h"
 
 #include <gtest/gtest.h>
 #include <string.h>
@@ -290,6 +292,27 @@ TEST(Commands, PauseLocksTheGameCommandsAndContinueGivesThemBack)
         EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_FALSE(Enabled(CMD_HELP));
     ExpectMenuShowsState();
+}
+
+// Paused, nothing ticks however long the pause lasts; Continue starts the clock again at the pace it
+// had, the demonstration's quicker one included.
+TEST(Commands, PauseStopsTheClockAndContinueStartsItAtItsPace)
+{
+    struct Case { int demo; int period; };
+    for (Case c : {Case{0, CLOCK_PERIOD_MS}, Case{1, 250}}) {
+        StartCommands();
+        DemoMode = c.demo;
+        StartClock(c.period);
+        DoCommand(CMD_PAUSE);
+        HeadlessAdvance(10000);
+        Message m;
+        EXPECT_EQ(Sys->FindMessage(&m, MSG_TIMER, MSG_TIMER, 0), 0) << "demonstration " << c.demo;
+        DoCommand(CMD_CONTINUE);
+        unsigned continued = HeadlessNow();
+        ASSERT_EQ(Sys->WaitMessage(&m, MSG_TIMER, MSG_TIMER), 1);
+        EXPECT_EQ(m.param, CLOCK_TIMER);
+        EXPECT_EQ(HeadlessNow() - continued, (unsigned)c.period) << "demonstration " << c.demo;
+    }
 }
 
 TEST(Commands, ToolsThatNeedAValidTableRefuseAndLeaveTheTableAsItWas)

@@ -4,6 +4,8 @@
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "turns/commands.h"
+#include "view/clock.h"
 #include "view/layout.h"
 #include "view/messages.h"
 #include "view/resources.h"
@@ -167,4 +169,26 @@ TEST(Messages, DisableItemsReachesEveryIdOfTheRange)
     EXPECT_EQ(HeadlessControlEnabled(38), 0);
     EXPECT_EQ(HeadlessControlEnabled(39), 1);
     EXPECT_EQ(HeadlessControlEnabled(70), 0);
+}
+
+// A modal window opened while the game is paused (the save question of Quit, the about box) leaves
+// the clock stopped when it closes: nothing ticks until Continue.
+TEST(Messages, AModalWindowWhilePausedLeavesTheClockStopped)
+{
+    struct Case { const char *name; void (*open)(); };
+    const Case cases[] = {
+        {"message box", [] { ShowMessage(17, BOX_ICON_QUESTION, BOX_YES_NO, ""); }},
+        {"dialog", [] { ShowAbout(); }},
+    };
+    for (const Case &c : cases) {
+        NewFixture();
+        StartClock(CLOCK_PERIOD_MS);
+        DoCommand(CMD_PAUSE);
+        c.open();
+        HeadlessAdvance(10000);
+        Message m;
+        EXPECT_EQ(Sys->FindMessage(&m, MSG_TIMER, MSG_TIMER, 0), 0) << c.name;
+        DoCommand(CMD_CONTINUE);
+        ExpectClockAtOneSecond();
+    }
 }

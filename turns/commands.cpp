@@ -234,11 +234,12 @@ void DoCommand(int id)
     case CMD_SAVE_AS: SaveGame(SAVE_AS); break;
     case CMD_PAUSE:
         EnableCommand(0, CMD_OPEN, 0);
+        StopClock();  // nothing ticks while paused: the program sleeps until Continue
         StartPause();
         break;
     case CMD_CONTINUE:
         EndPause();
-        StartClock(CLOCK_PERIOD_MS);
+        StartClock(DemoMode ? DEMO_CLOCK_MS : CLOCK_PERIOD_MS);  // a demonstration goes on at its own pace
         break;
     case CMD_QUIT: Quit(); break;
     case CMD_BEGINNER:

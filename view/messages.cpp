@@ -1,7 +1,8 @@
 // messages.cpp — message boxes, the your-turn prompt, the about box, the landscape choice.
 //
 // Every modal window stops the clock timer while it is open and starts it again at 1000 ms after,
-// so the turn clock does not run while a box or dialog is up: dialogs run through RunModal.
+// so the turn clock does not run while a box or dialog is up: dialogs run through RunModal. A paused
+// game's clock stays stopped after a modal window too: Continue starts it.
 #include "view/messages.h"
 
 #include "ids/ids.h"
@@ -13,6 +14,7 @@
 #include "view/resources.h"
 #include "view/sounds.h"
 #include "view/string_table.h"
+#include "view/waits.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -31,11 +33,16 @@ static void FormatMessage(char *out, int size, const char *text, const char *arg
     snprintf(out, size, "%.*s%s%s", (int)(mark - text), text, arg, mark + 2);
 }
 
+static void RestartClockAfterModal()
+{
+    if (PictureMode == 0) StartClock(CLOCK_PERIOD_MS);
+}
+
 int RunModal(const DialogTemplate *dialog, DialogProc proc)
 {
     StopClock();
     int result = Sys->RunDialog(dialog, proc);
-    StartClock(CLOCK_PERIOD_MS);
+    RestartClockAfterModal();
     return result;
 }
 
@@ -48,7 +55,7 @@ int ShowMessage(int textId, int boxType, int flags, const char *arg)
     char message[MESSAGE_SIZE];
     FormatMessage(message, sizeof message, text, arg);
     int answer = Sys->AskUser(message, "", boxType + flags);
-    StartClock(CLOCK_PERIOD_MS);
+    RestartClockAfterModal();
     return answer;
 }
 
