@@ -107,32 +107,45 @@ T Median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
+// The medians of one probe's runs.
+struct ProbeFigures {
+    const char *path;
+    std::vector<double> ms;
+    std::vector<long> kb;
+};
+
 // The game and the bare window started in turn, round after round, so that both meet the same load
-// of the machine; the medians of each and their ratios. The manual time is the game's median.
+// of the machine; the medians of each and their ratios. With NUBO_PREVIOUS_PROBE naming the game probe
+// of an earlier build, that one takes its turn in every round too, and the game is also given as a
+// ratio to it. The manual time is the game's median.
 void StartSideBySide(benchmark::State &state)
 {
-    std::vector<double> gameMs, bareMs;
-    std::vector<long> gameKb, bareKb;
+    const char *previous = getenv("NUBO_PREVIOUS_PROBE");
+    std::vector<ProbeFigures> probes = {{NUBO_GAME_PROBE, {}, {}}, {NUBO_MINIMAL_PROBE, {}, {}}};
+    if (previous && *previous) probes.push_back({previous, {}, {}});
     for (auto _ : state) {
-        for (int round = 0; round < SIDE_BY_SIDE_ROUNDS; round++) {
-            ProbeRun game = RunProbe(NUBO_GAME_PROBE, 0), bare = RunProbe(NUBO_MINIMAL_PROBE, 0);
-            if (!game.ok || !bare.ok) {
-                state.SkipWithError("a probe did not paint or did not end cleanly");
-                return;
+        for (int round = 0; round < SIDE_BY_SIDE_ROUNDS; round++)
+            for (ProbeFigures &probe : probes) {
+                ProbeRun run = RunProbe(probe.path, 0);
+                if (!run.ok) {
+                    state.SkipWithError("a probe did not paint or did not end cleanly");
+                    return;
+                }
+                probe.ms.push_back(run.startMs);
+                probe.kb.push_back(run.peakKb);
             }
-            gameMs.push_back(game.startMs);
-            bareMs.push_back(bare.startMs);
-            gameKb.push_back(game.peakKb);
-            bareKb.push_back(bare.peakKb);
-        }
-        state.SetIterationTime(Median(gameMs) / 1000);
+        state.SetIterationTime(Median(probes[0].ms) / 1000);
     }
-    state.counters["game_ms"] = Median(gameMs);
-    state.counters["bare_ms"] = Median(bareMs);
-    state.counters["start_ratio"] = Median(gameMs) / Median(bareMs);
-    state.counters["game_peak_kb"] = (double)Median(gameKb);
-    state.counters["bare_peak_kb"] = (double)Median(bareKb);
-    state.counters["memory_ratio"] = (double)Median(gameKb) / Median(bareKb);
+    const char *names[] = {"game", "bare", "previous"};
+    for (size_t i = 0; i < probes.size(); i++) {
+        state.counters[std::string(names[i]) + "_ms"] = Median(probes[i].ms);
+        state.counters[std::string(names[i]) + "_peak_kb"] = (double)Median(probes[i].kb);
+    }
+    for (size_t i = 1; i < probes.size(); i++) {
+        std::string against = i == 1 ? "" : "_vs_previous";
+        state.counters["start_ratio" + against] = Median(probes[0].ms) / Median(probes[i].ms);
+        state.counters["memory_ratio" + against] = (double)Median(probes[0].kb) / Median(probes[i].kb);
+    }
 }
 
 }  // namespace
