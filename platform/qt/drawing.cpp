@@ -34,6 +34,7 @@ QRect ToQRect(const Rect *r) { return QRect(r->left, r->top, r->right - r->left,
 // Every operation draws into the target at once and asks Qt to show the changed rectangle.
 void Shown(const QRect &changed)
 {
+    if (targetWidget == Board()) BoardDrawnOn();
     if (targetWidget) targetWidget->update(targetWidget == Board() ? GameToBoardUnits(changed) : changed);
 }
 

@@ -98,6 +98,7 @@ public:
     QImage buffer;
     BoardView view = {1.0, QRectF(), true};
     qreal fittedRatio = 0;  // the density the view was fitted at
+    bool blank = true;      // the buffer holds nothing but the window colour it was cleared to
 
     BoardWidget()
     {
@@ -158,8 +159,14 @@ protected:
         qreal ratio = devicePixelRatioF();
         QPainter p(this);
         p.fillRect(e->rect(), MARGIN);
+        QRectF shown(view.shown.topLeft() / ratio, view.shown.size() / ratio);
+        // A buffer of one colour shows as that colour at any scale: no need to scale it.
+        if (blank) {
+            p.fillRect(shown, GameColour(COLOUR_WINDOW));
+            return;
+        }
         p.setRenderHint(QPainter::SmoothPixmapTransform, !ShownPixelForPixel(view, int(buffer.devicePixelRatio())));
-        p.drawImage(QRectF(view.shown.topLeft() / ratio, view.shown.size() / ratio), buffer);
+        p.drawImage(shown, buffer);
     }
 
     // A press in the margins is on the window but on nothing of the board: it reaches the game just
@@ -427,6 +434,12 @@ QWidget *Board()
     return board;
 }
 
+void BoardDrawnOn()
+{
+    Board();
+    board->blank = false;
+}
+
 QImage *BoardBuffer()
 {
     Frame();
@@ -539,6 +552,7 @@ void QtInvalidate(const Rect *area)
     QRect cleared = area ? QRect(area->left, area->top, area->right - area->left, area->bottom - area->top)
                          : GameRect(buffer);
     QPainter(&buffer).fillRect(cleared, GameColour(COLOUR_WINDOW));
+    if (!area) board->blank = true;
     board->update(GameToBoardUnits(cleared));
     QueuePaintRequest();
 }

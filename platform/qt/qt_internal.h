@@ -35,6 +35,7 @@ bool SendAcceleratorOf(const QKeyEvent *e);
 QMainWindow *Frame();
 QWidget *Board();
 QImage *BoardBuffer();
+void BoardDrawnOn();  // something other than the window colour was drawn into the back buffer
 QRect GameToBoardUnits(const QRect &game);  // where an area of the back buffer shows in the client area
 
 // Where the drawing operations draw: the main window's back buffer, or a dialog's client area
