@@ -313,6 +313,9 @@ static int AskSaveName()
     return 1;
 }
 
+// The state word a saved game carries: the turn counter while the game runs, else how it ended.
+static int SavedState() { return GameState >= 0 ? TurnCounter : GameState; }
+
 void SaveGame(int mode)
 {
     char path[FILE_NAME_SIZE];
@@ -329,7 +332,7 @@ void SaveGame(int mode)
             return;
         if ((CurrentFileName[0] == 0 || mode < 0) && !AskSaveName()) return;
         snprintf(path, sizeof path, "%s", CurrentFileName);
-        state = GameState >= 0 ? TurnCounter : GameState;
+        state = SavedState();
     }
     // A picked-up selection is put back first, so the board written and the one shown agree.
     CancelSelection();
@@ -542,15 +545,21 @@ enum { IMAGE_REFUSED = -10 };
 // Why the last game could not be opened: a FILE_READ_* failure or IMAGE_REFUSED.
 static int OpenFailure;
 
+// Checks the first `length` bytes of FileBytes into Image: `length`, or IMAGE_REFUSED.
+static int CheckFileBytes(int length)
+{
+    DecodeImage(length);
+    if (!CheckImageFields(length)) return IMAGE_REFUSED;
+    ClearUnusedSlots();
+    return TryImage() ? length : IMAGE_REFUSED;
+}
+
 // Reads and checks the file at `path` into Image: its length, a FILE_READ_* failure, or IMAGE_REFUSED.
 static int ReadGameImage(const char *path)
 {
     int length = ReadFileBytes(path);
     if (length < 0) return length;
-    DecodeImage(length);
-    if (!CheckImageFields(length)) return IMAGE_REFUSED;
-    ClearUnusedSlots();
-    return TryImage() ? length : IMAGE_REFUSED;
+    return CheckFileBytes(length);
 }
 
 // The preference file: every setting that is out of range keeps its default; the table is cleared for
@@ -645,6 +654,16 @@ int CheckGameFile(const char *path, char *report, int size)
         n += snprintf(report + n, size - n, "%s%.*s", seat ? "|" : "", ShownNameLength(name), name);
     }
     return FILE_ACCEPTED;
+}
+
+int CheckGameAsSaved(char *report, int size)
+{
+    CancelSelection();
+    ImageFromGame(SavedState());
+    EncodeImage();
+    if (CheckFileBytes(GAME_FILE_BYTES) >= 0) return FILE_ACCEPTED;
+    snprintf(report, size, "%s", RefusalReason);
+    return FILE_REFUSED;
 }
 
 void ResetGameFile()

@@ -20,5 +20,9 @@ void ShowFileInTitle();
 // FILE_ACCEPTED with a one-line summary in `report`, FILE_REFUSED with the reason, or FILE_UNREADABLE.
 enum { FILE_ACCEPTED = 0, FILE_REFUSED = 1, FILE_UNREADABLE = 2 };
 int CheckGameFile(const char *path, char *report, int size);
+// The game as the Save command would write it, read back as Open would read it, with no file between:
+// FILE_ACCEPTED, or FILE_REFUSED with the reason in `report`. A picked-up selection is put back first,
+// as a save does; nothing else of the game changes.
+int CheckGameAsSaved(char *report, int size);
 
 void ResetGameFile();  // the tables of this file at their program-start values

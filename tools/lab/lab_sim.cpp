@@ -114,27 +114,12 @@ static SimResult PlaySimGame()
     return result;
 }
 
-// Where each game's last position is saved: a file of this process's own.
-static const char *ScratchSavePath()
-{
-    static char path[FILE_NAME_SIZE];
-    if (!path[0]) {
-        const char *folder = getenv("TMPDIR");
-        snprintf(path, sizeof path, "%s/nubo-lab-sim-%d.nub", folder && folder[0] ? folder : "/tmp", (int)getpid());
-    }
-    return path;
-}
-
-// A played game always makes a file the game opens again: the game's last position is saved as the
-// Save command saves it and read back as Open reads it. 1 when the file was refused or not written.
+// A played game always makes a save the game opens again: the game's last position is checked as the
+// Save command would write it and Open would read it. 1 when it would be refused.
 static int LastSaveRefused()
 {
-    char report[FILE_NAME_SIZE + 40];
-    if (!SaveLabGame(ScratchSavePath())) {
-        snprintf(report, sizeof report, "cannot write %s", ScratchSavePath());
-    } else if (CheckGameFile(ScratchSavePath(), report, sizeof report) == FILE_ACCEPTED) {
-        return 0;
-    }
+    char report[160];
+    if (CheckGameAsSaved(report, sizeof report) == FILE_ACCEPTED) return 0;
     fflush(stdout);
     fprintf(stderr, "nubo-lab sim: the game's last save is refused: %s\n", report);
     return 1;
@@ -187,7 +172,6 @@ int LabSim(int argc, char **argv)
         printf("game %lld seed %u result %s turns %d pool %d racks %d %d %d %d\n", i, seed, word, result.turns,
                PoolCount, SeatTiles(0), SeatTiles(1), SeatTiles(2), SeatTiles(3));
     }
-    remove(ScratchSavePath());
     long long cpuMs = (long long)(clock() - started) * 1000 / CLOCKS_PER_SEC;
     printf("total games %lld won %lld drawn %lld errors %lld lost_tiles %lld cpu_ms %lld\n", options.games,
            totals[SIM_WON], totals[SIM_DRAWN], totals[SIM_ERROR], lost, cpuMs);
