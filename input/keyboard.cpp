@@ -156,5 +156,4 @@ int KeyToPress(const Message *key, Message *press)
 void ResetKeyboard()
 {
     KeyCell = SHOWN_RACK;
-    ResetCellFrames();
 }

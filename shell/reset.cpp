@@ -14,7 +14,7 @@
 #include "turns/settings_dialogs.h"
 #include "turns/table_tools.h"
 #include "turns/turn_cycle.h"
-#include "view/cell_frames.h"
+#include "view/frame_drawing.h"
 #include "view/clock.h"
 #include "view/displays.h"
 #include "view/draw.h"
@@ -38,7 +38,7 @@ void ResetGameTables()
     ResetLayout();
     ResetMenuMarks();
     ResetSelection();
-    ResetCellFrames();
+    ResetFrameDrawing();
     ResetRefusal();
 
     ResetGameFile();

@@ -1,7 +1,7 @@
 // cell_drawing.cpp — drawing one sprite into one slot, clearing a slot, writing and highlighting a cell.
 #include "model/game_state.h"
 #include "platform/platform.h"
-#include "view/cell_frames.h"
+#include "view/frame_drawing.h"
 #include "view/draw.h"
 #include "view/layout.h"
 

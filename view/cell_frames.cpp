@@ -1,47 +1,13 @@
-// cell_frames.cpp — frames drawn over a board cell: the keyboard cursor, and the flash of a refused cell.
-//
-// A frame is drawn inside the cell's own rectangle, so redrawing the cell takes it off and nothing
-// beside the cell is touched. Every drawing of a framed cell goes through DrawCell, which draws the
-// keyboard cursor's frame again after it, so the cursor stays on top of whatever the cell shows.
+// cell_frames.cpp — the keyboard cursor moved, shown and hidden, and the flash of a refused cell.
 #include "view/cell_frames.h"
 
 #include "model/game_state.h"
-#include "platform/platform.h"
 #include "view/draw.h"
+#include "view/frame_drawing.h"
 #include "view/layout.h"
 #include "view/waits.h"
 
-#include <stdlib.h>
-
-int KeyFrameCell;
-
-enum {
-    FRAME_WIDTH = 3,
-    KEY_FRAME_COLOUR = 0xFFC800,   // bright yellow: seen on ivory tiles, the shelves and every table
-    KEY_FRAME_INNER = 0x202020,    // a dark line inside it, so the frame also shows on light faces
-    WARNING_COLOUR = 0xE00000,     // red: a refusal
-    WARNING_INNER = 0xFFFFFF,
-};
-
 static int IsBoardCell(int cell) { return cell >= 1 && cell < RACK_END && !(cell <= TABLE_CELLS && IsSeparator(cell)); }
-
-// A frame of FRAME_WIDTH pixels in `colour` along the inside of the cell, with a one-pixel line of
-// `inner` inside that.
-static void DrawFrame(int cell, int colour, int inner)
-{
-    const Rect c = CellRect[cell];
-    for (int i = 0; i <= FRAME_WIDTH; i++) {
-        int shade = i < FRAME_WIDTH ? colour : inner;
-        Rect top = {c.left + i, c.top + i, c.right - i, c.top + i + 1};
-        Rect bottom = {c.left + i, c.bottom - i - 1, c.right - i, c.bottom - i};
-        Rect left = {c.left + i, c.top + i, c.left + i + 1, c.bottom - i};
-        Rect right = {c.right - i - 1, c.top + i, c.right - i, c.bottom - i};
-        Sys->FillArea(&top, shade);
-        Sys->FillArea(&bottom, shade);
-        Sys->FillArea(&left, shade);
-        Sys->FillArea(&right, shade);
-    }
-}
 
 void RedrawBoardCell(int cell)
 {
@@ -56,7 +22,7 @@ void ShowKeyFrame(int cell)
     int old = KeyFrameCell;
     KeyFrameCell = cell;
     if (old != 0 && old != cell) RedrawBoardCell(old);
-    DrawFrame(cell, KEY_FRAME_COLOUR, KEY_FRAME_INNER);
+    DrawKeyFrame(cell);
 }
 
 void HideKeyFrame()
@@ -66,23 +32,10 @@ void HideKeyFrame()
     if (old != 0) RedrawBoardCell(old);
 }
 
-void DrawFrameAfterCell(int slot)
-{
-    if (slot != 0 && slot == KeyFrameCell && PictureMode <= 0) DrawFrame(slot, KEY_FRAME_COLOUR, KEY_FRAME_INNER);
-}
-
-// The pause picture covers the board: no cursor is drawn over it.
-void DrawKeyFrameOverBoard()
-{
-    if (KeyFrameCell != 0 && PictureMode <= 0) DrawFrame(KeyFrameCell, KEY_FRAME_COLOUR, KEY_FRAME_INNER);
-}
-
 void FlashCellFrame(int cell, int ticks)
 {
     if (!IsBoardCell(cell)) return;
-    DrawFrame(cell, WARNING_COLOUR, WARNING_INNER);
+    DrawWarningFrame(cell);
     Pause(ticks);
     RedrawBoardCell(cell);  // the keyboard cursor's frame comes back with it
 }
-
-void ResetCellFrames() { KeyFrameCell = 0; }

@@ -4,7 +4,7 @@
 #include "ids/ids.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
-#include "view/cell_frames.h"
+#include "view/frame_drawing.h"
 #include "view/displays.h"
 #include "view/layout.h"
 #include "view/string_table.h"
