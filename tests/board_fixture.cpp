@@ -10,6 +10,8 @@
 #include "shell/reset.h"
 #include "turns/commands.h"
 #include "turns/game_phase.h"
+#include "view/cells.h"
+#include "view/layout.h"
 #include "view/menu_marks.h"
 
 #include <stdlib.h>
@@ -216,4 +218,18 @@ void BringToRack(int cell, const char *name)
     if (holderCell) WriteBoardCell(holderCell, Board[cell]);
     else *holderSlot = Board[cell];
     WriteBoardCell(cell, tile);
+}
+
+void DealWithARedRunFirst()
+{
+    SeedRandom(11);
+    DealNewGame();
+    LoadLayout();
+    BringToRack(SHOWN_RACK, "r9");
+    BringToRack(SHOWN_RACK + 1, "r10");
+    BringToRack(SHOWN_RACK + 2, "r11");
+    WriteBoardCell(RACK_END - 1, Board[SHOWN_RACK + 3]);  // an empty cell ends the row picked with Ctrl
+    WriteBoardCell(SHOWN_RACK + 3, EMPTY_RACK);
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
+    TakeSnapshot();
 }

@@ -22,6 +22,9 @@ void LayRack(const char *tiles);
 // Brings the tile into shown-rack cell `cell`, swapping it with whatever holds it further on in the
 // rack, in another seat's rack or in the pool, so that the game keeps its whole tile set.
 void BringToRack(int cell, const char *name);
+// A game dealt by seed 11 whose shown rack starts with a red 9, 10, 11 and an empty cell after them (so
+// a Ctrl pick takes just those three), the seat's stored rack matching: a 30-point opening at hand.
+void DealWithARedRunFirst();
 
 // The table row's 23 usable cells as text, trailing empty cells left out ("b1 b2 . g5").
 std::string TableRow(int row);

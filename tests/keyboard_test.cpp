@@ -277,16 +277,7 @@ TEST_F(KeyboardTest, CtrlSpacePicksARowAndCtrlShiftSpaceTheRowToTheLeft)
 // the first rack cell onto row 6, column 9: the opening.
 static void OpenWithARedRunByKeys()
 {
-    SeedRandom(11);
-    DealNewGame();
-    LoadLayout();
-    BringToRack(SHOWN_RACK, "r9");
-    BringToRack(SHOWN_RACK + 1, "r10");
-    BringToRack(SHOWN_RACK + 2, "r11");
-    WriteBoardCell(RACK_END - 1, Board[SHOWN_RACK + 3]);  // an empty cell ends the row picked with Ctrl
-    WriteBoardCell(SHOWN_RACK + 3, EMPTY_RACK);
-    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
-    TakeSnapshot();
+    DealWithARedRunFirst();
     ASSERT_EQ(CheckInvariants(), INVARIANTS_HOLD);
 
     PressKey(KEY_SPACE, MOUSE_CTRL);  // pick

@@ -464,16 +464,7 @@ TEST_F(PointerTest, DrawIconAfterLayingATileDoesNothing)
 
 TEST_F(PointerTest, AWholeTurnOpensWithThirtyAndPassesToTheComputer)
 {
-    SeedRandom(11);
-    DealNewGame();
-    LoadLayout();
-    BringToRack(SHOWN_RACK, "r9");
-    BringToRack(SHOWN_RACK + 1, "r10");
-    BringToRack(SHOWN_RACK + 2, "r11");
-    WriteBoardCell(RACK_END - 1, Board[SHOWN_RACK + 3]);  // an empty cell ends the row picked with Ctrl
-    WriteBoardCell(SHOWN_RACK + 3, EMPTY_RACK);
-    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
-    TakeSnapshot();
+    DealWithARedRunFirst();
     ASSERT_EQ(CheckInvariants(), INVARIANTS_HOLD);
 
     DragCell(SHOWN_RACK, Cell(6, 9), MOUSE_CTRL);
