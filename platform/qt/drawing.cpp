@@ -16,6 +16,7 @@ namespace {
 
 // Shown where a picture is missing, so the slots stay visible.
 const QColor MISSING_PICTURE(96, 112, 104);
+const double TYPICAL_LINE_PER_SIZE = 1.15;
 
 QImage *target;
 QWidget *targetWidget;
@@ -48,15 +49,32 @@ const char *PictureName(int picture)
     return nullptr;
 }
 
-// The largest pixel size whose line height fits the asked cell height.
-void FitHeight(QFont *font, int height)
+int LineHeight(QFont *font, int size)
 {
-    int size = height > 1 ? height : 1;
     font->setPixelSize(size);
-    while (size > 1 && QFontMetrics(*font).height() > height) font->setPixelSize(--size);
+    return QFontMetrics(*font).height();
 }
 
 }  // namespace
+
+// Line heights grow with the size, so the answer is found by stepping from a first guess: a line
+// about 1.15 times the size, as most faces have. Every size tried loads a font, and the guess is most
+// often right or one off, where trying every size downward from the cell height would load three to
+// five.
+int FittedPixelSize(QFont font, int height)
+{
+    int most = height > 1 ? height : 1;
+    int size = qBound(1, qRound(most / TYPICAL_LINE_PER_SIZE), most);
+    if (LineHeight(&font, size) <= most) {
+        while (size < most && LineHeight(&font, size + 1) <= most) size++;
+        return size;
+    }
+    while (size > 1) {
+        size--;
+        if (LineHeight(&font, size) <= most) break;
+    }
+    return size;
+}
 
 int WholeScale(double ratio)
 {
@@ -182,7 +200,7 @@ void QtWriteText(int x, int y, const char *utf8, int font, int colour)
     QFont used = QApplication::font();
     auto made = fonts.find(font);
     if (made != fonts.end()) {
-        if (!made->second.fitted) FitHeight(&made->second.font, made->second.height);
+        if (!made->second.fitted) made->second.font.setPixelSize(FittedPixelSize(made->second.font, made->second.height));
         made->second.fitted = true;
         used = made->second.font;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -43,6 +44,8 @@ QRect GameToBoardUnits(const QRect &game);  // where an area of the back buffer 
 void DrawInto(QImage *image, QWidget *widget);
 void DrawIntoBoard();
 QColor GameColour(int colour);
+// The largest pixel size, at most `height` (and at least 1), at which the font's lines fit `height`.
+int FittedPixelSize(QFont font, int height);
 
 // Back buffers on high-density screens (drawing.cpp). A game pixel is a whole number of device pixels,
 // so pictures stay sharp: the nearest whole factor to the screen's ratio, at least 1. A buffer holds
