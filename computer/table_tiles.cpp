@@ -7,6 +7,7 @@
 
 #include "computer/rack_tiles.h"
 #include "computer/table_space.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/table_groups.h"

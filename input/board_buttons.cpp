@@ -4,6 +4,7 @@
 #include "computer/planner.h"
 #include "ids/ids.h"
 #include "input/pointer.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
 #include "turns/game_phase.h"

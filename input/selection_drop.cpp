@@ -9,6 +9,7 @@
 #include "computer/add_to_group.h"
 #include "computer/table_space.h"
 #include "ids/ids.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "turns/game_phase.h"

@@ -34,11 +34,6 @@ int SpeedStep = 2;
 int StepDelay = 20;
 int TurnTimeLimit = NO_TIME_LIMIT;
 
-void WriteBoardCells(int first, const int *values, int count)
-{
-    for (int i = 0; i < count; i++) WriteBoardCell(first + i, values[i]);
-}
-
 int RackBase(int seat) { return SHOWN_RACK + RACK_CELLS * (seat == 0 ? NUM_SEATS : seat); }
 
 int CurrentSeat() { return TurnCounter % (LastPlayer + 1); }
@@ -93,16 +88,8 @@ void NameSeat(char *names, int seat, const char *name)
 int IsComputerName(const char *field) { return memcmp(field, COMPUTER_NAME, COMPUTER_NAME_LENGTH) == 0; }
 
 // The row-end cells too: a table whose row ends are not empty never checks.
-void ClearBoard()
-{
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
-    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) WriteBoardCell(cell, EMPTY_RACK);
-}
-
 void ResetGameState()
 {
-    WriteBoardCell(0, 0);
-    ClearBoard();
     memset(PlayMarks, 0, sizeof PlayMarks);
     memset(TableSnapshot, 0, sizeof TableSnapshot);
     memset(TilePool, 0, sizeof TilePool);

@@ -49,19 +49,11 @@ enum {
     NAME_FLAG_BYTE = 99,
 };
 
-// The board is read everywhere as `Board` and written only through WriteBoardCell / WriteBoardCells, the
-// one place that tells the table's group list (model/table_groups.h) of every change; `Board` is
-// read-only, so a writer that goes around them does not compile. BoardStorage is theirs alone.
+// The board is read everywhere as `Board` and written only through model/board_writer.h, the one place
+// that tells the table's group list (model/table_groups.h) of every change; `Board` is read-only, so
+// a writer that goes around it does not compile. BoardStorage is the board writer's alone.
 extern int BoardStorage[BOARD_CELLS];
 inline constexpr const int (&Board)[BOARD_CELLS] = BoardStorage;
-void TableCellWritten(int cell, int before, int after);  // model/table_groups.cpp
-// Inline, because every move of a tile and every change of racks writes cells.
-inline void WriteBoardCell(int cell, int value)
-{
-    if (cell >= 1 && cell <= TABLE_CELLS) TableCellWritten(cell, BoardStorage[cell], value);
-    BoardStorage[cell] = value;
-}
-void WriteBoardCells(int first, const int *values, int count);  // cells first..first+count-1
 extern int PlayMarks[MARK_CELLS];       // 1 laid this turn, -1 laid by the others, 0 the table's
 extern int TableSnapshot[SNAPSHOT_CELLS];
 extern int TilePool[POOL_SLOTS];
@@ -163,10 +155,9 @@ inline int HoldsTile(int cell) { return Board[cell] > 0 && Board[cell] != EMPTY_
 inline int CellCode(int cell) { return abs(Board[cell]); }
 // A table cell's column: 1..23 for the cells that hold tiles, 0 for the row-end cell (column 24).
 inline int TableColumn(int cell) { return cell % TABLE_COLUMNS; }
-int TileValue(int code);
-void ClearBoard();                // the table, the shown rack and the stored racks empty
-void ClearMarks();                // every table cell's mark back to 0 (the table's)          // penalty value of a tile left in a rack
+int TileValue(int code);          // penalty value of a tile left in a rack
+void ClearMarks();                // every table cell's mark back to 0 (the table's)
 void SortTiles(int *tiles, int count);  // ascending by code: by colour, then number, jokers last
 
-// The tables of this file at their program-start values, with the table and racks empty.
+// The tables of this file but the board (model/board_writer.h resets it) at their program-start values.
 void ResetGameState();

@@ -6,7 +6,7 @@
 // The same walk as a plain scan of the cells, which the list must always agree with.
 int ScanTableGroup(int *start, int *end);
 
-// Told by the board's writer of every table cell it is about to change (cells 1..192).
+// Told by the board's writer (model/board_writer.h) of every table cell it is about to change (1..192).
 void TableCellWritten(int cell, int before, int after);
 // Forgets the whole list; the next walk builds it again from the board. Ends the checking mode.
 void ResetTableGroups();

@@ -4,6 +4,7 @@
 // so one seed reproduces every tile of a game.
 #include "model/tile_pool.h"
 
+#include "model/board_writer.h"
 #include "model/game_state.h"
 
 static unsigned RandomState;

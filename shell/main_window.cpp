@@ -4,6 +4,7 @@
 #include "ids/ids.h"
 #include "input/keyboard.h"
 #include "input/pointer.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/platform.h"

@@ -5,6 +5,7 @@
 #include "computer/table_tiles.h"
 #include "input/keyboard.h"
 #include "input/pointer.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/table_groups.h"
 #include "model/tile_pool.h"
@@ -28,6 +29,7 @@
 void ResetGameTables()
 {
     ResetGameState();
+    ResetBoard();
     ResetTableGroups();
     ResetTilePool();
 

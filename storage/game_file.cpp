@@ -7,6 +7,7 @@
 #include "storage/game_file.h"
 
 #include "ids/ids.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "platform/platform.h"

@@ -1,5 +1,6 @@
 // animation_test.cpp — the flights of one tile and of a row: frames, pace, and what the board holds after.
 #include "board_fixture.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "view/draw.h"

@@ -2,6 +2,7 @@
 #include "board_fixture.h"
 
 #include "ids/ids.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/table_groups.h"

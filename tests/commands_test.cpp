@@ -1,6 +1,7 @@
 // commands_test.cpp — the menu commands and the enabled and checked state the menu shows.
 #include "board_fixture.h"
 #include "ids/ids.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"

@@ -1,5 +1,6 @@
 // draw_test.cpp — cells, the repaint of the window and the pause picture, the status line, the cursor.
 #include "board_fixture.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

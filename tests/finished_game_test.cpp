@@ -1,6 +1,7 @@
 // finished_game_test.cpp — after the game: the hourglass shows the seats' racks one after another, and
 // a tile picked up before that never turns into an empty rack cell on the table.
 #include "board_fixture.h"
+#include "model/board_writer.h"
 #include "mouse_script.h"
 
 #include "model/game_state.h"

@@ -1,6 +1,7 @@
 // game_file_test.cpp — saving and opening games and the preference file.
 #include "board_fixture.h"
 #include "ids/ids.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"

@@ -1,5 +1,6 @@
 // group_rules_test.cpp — the rule of legal groups and the walk over the table's groups.
 #include "board_fixture.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/table_groups.h"

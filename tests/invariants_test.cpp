@@ -1,5 +1,6 @@
 // invariants_test.cpp — the shared whole-game check finds each kind of damage and passes a sound game.
 #include "board_fixture.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"

@@ -2,6 +2,7 @@
 #include "board_fixture.h"
 #include "input/keyboard.h"
 #include "input/pointer.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"

@@ -1,6 +1,7 @@
 // lab_check_file_test.cpp — nubo-lab check-file: what it prints and its exit status.
 #include "board_fixture.h"
 #include "ids/ids.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "storage/game_file.h"

@@ -1,5 +1,6 @@
 // lab_replay_test.cpp — saved positions replayed through the lab: one computer turn, a file's tables.
 #include "board_fixture.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "storage/game_file.h"

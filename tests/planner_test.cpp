@@ -1,6 +1,7 @@
 // planner_test.cpp — the computer's turn as a whole, and keeping a free stretch on the table.
 #include "board_fixture.h"
 #include "computer/planner.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "storage/fatal_stop.h"

@@ -1,6 +1,7 @@
 // selection_drop_test.cpp — presses on table cells: picking table tiles, dropping a tile or a row, joins.
 #include "board_fixture.h"
 #include "input/selection_drop.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "mouse_script.h"
 #include "platform/headless/headless.h"

@@ -1,6 +1,7 @@
 // table_groups_test.cpp — the list of the table's groups answers every walk as the plain scan does,
 // however the table is written, and its checking mode catches a writer that does not tell it.
 #include "board_fixture.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/table_groups.h"
 #include "platform/headless/headless.h"

@@ -1,5 +1,6 @@
 // tile_pool_test.cpp — the random source, the deal and drawing from the pool.
 #include "board_fixture.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "turns/game_phase.h"

@@ -1,5 +1,6 @@
 // turn_cycle_test.cpp — a person's end of turn with its checks, the computer seats' turns, drawing, the end.
 #include "board_fixture.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"

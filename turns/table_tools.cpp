@@ -2,6 +2,7 @@
 #include "turns/table_tools.h"
 
 #include "ids/ids.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/table_groups.h"

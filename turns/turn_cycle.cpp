@@ -6,6 +6,7 @@
 
 #include "computer/planner.h"
 #include "ids/ids.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/platform.h"

@@ -1,4 +1,5 @@
 // cell_drawing.cpp — drawing one sprite into one slot, clearing a slot, writing and highlighting a cell.
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
 #include "view/frame_drawing.h"

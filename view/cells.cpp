@@ -1,6 +1,7 @@
 // cells.cpp — SetCell, the one writer of board cells 1..272 that also redraws them, and the turn's snapshot.
 #include "view/cells.h"
 
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "view/draw.h"
 #include "view/layout.h"

@@ -2,6 +2,7 @@
 #include "view/draw.h"
 
 #include "ids/ids.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
 #include "view/frame_drawing.h"

@@ -2,6 +2,7 @@
 // sprite and land in its cell, the corners cut by the tile outline show what lay beneath.
 #include "game_pixels.h"
 #include "ids/ids.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/platform.h"

@@ -1,4 +1,5 @@
 // lab_model.cpp — the lab's look at the model: the random source, a deal, the group rule, opening values.
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/opening.h"

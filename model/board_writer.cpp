@@ -1,0 +1,19 @@
+// board_writer.cpp — writing runs of board cells, emptying the board, and its program-start value.
+#include "model/board_writer.h"
+
+void WriteBoardCells(int first, const int *values, int count)
+{
+    for (int i = 0; i < count; i++) WriteBoardCell(first + i, values[i]);
+}
+
+void ClearBoard()
+{
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);
+    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) WriteBoardCell(cell, EMPTY_RACK);
+}
+
+void ResetBoard()
+{
+    WriteBoardCell(0, 0);
+    ClearBoard();
+}
