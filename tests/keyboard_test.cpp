@@ -337,7 +337,9 @@ TEST_F(KeyboardTest, AKeyGoesOnFromTheComputersTilesShown)
             MainWindowProc(&m);
         HeadlessSetFeeder(nullptr);
         EXPECT_EQ(HeadlessStuck, keys ? 0 : 1) << keys;
-        if (keys) EXPECT_EQ(TurnCounter, 2);  // (a wait given up on goes on too: only the stuck flag tells)
+        if (keys) {
+            EXPECT_EQ(TurnCounter, 2);  // (a wait given up on goes on too: only the stuck flag tells)
+        }
     }
 }
 

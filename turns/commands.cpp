@@ -28,7 +28,6 @@
 #include <stdio.h>
 
 enum {
-    DEMO_CLOCK_MS = 250,
     SHOW_PLAYED_TICKS = 5 * TICKS_PER_SECOND,  // the played tiles stay highlighted this long
     SHOW_FAULTS_TICKS = 5 * TICKS_PER_SECOND,  // and so do the faults the check found
     REFUSAL_TICKS = 2 * TICKS_PER_SECOND,      // the faults that refused a tool

@@ -7,7 +7,10 @@ extern unsigned TurnStartTick;
 extern unsigned ElapsedSeconds;
 extern unsigned PauseStartTick;
 
-enum { CLOCK_PERIOD_MS = 1000 };  // the clock timer's period while a game is played
+enum {
+    CLOCK_PERIOD_MS = 1000,  // the clock timer's period while a game is played
+    DEMO_CLOCK_MS = 250,     // and while the computer plays its demonstration: a step each period
+};
 
 void StartClock(int ms);  // the clock timer (timer 1) ticks every ms milliseconds
 void StopClock();         // while a modal window is up, the clock does not run

@@ -202,8 +202,11 @@ TEST_F(WindowScalingTest, APressMapsBackToTheCellUnderItAtScales1Point5And2AndTo
         Message m;
         ASSERT_EQ(Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN, 1), 1);
         EXPECT_EQ(PressedCell(m.x, m.y), 0) << m.x << ", " << m.y;
-        for (int slot = SLOT_STATUS_BAND; slot < SLOT_COUNT; slot++)
-            if (slot != SLOT_BOARD) EXPECT_FALSE(InSlot(m.y, m.x, slot)) << slot;
+        for (int slot = SLOT_STATUS_BAND; slot < SLOT_COUNT; slot++) {
+            if (slot != SLOT_BOARD) {
+                EXPECT_FALSE(InSlot(m.y, m.x, slot)) << slot;
+            }
+        }
     }
 }
 
