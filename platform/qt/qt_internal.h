@@ -43,17 +43,17 @@ QRect GameToBoardUnits(const QRect &game);  // where an area of the back buffer 
 // while the game paints it (drawing.cpp).
 void DrawInto(QImage *image, QWidget *widget);
 void DrawIntoBoard();
-QColor GameColour(int colour);
 // The largest pixel size, at most `height` (and at least 1), at which the font's lines fit `height`.
 int FittedPixelSize(QFont font, int height);
 
-// Back buffers on high-density screens (drawing.cpp). A game pixel is a whole number of device pixels,
+// Back buffers on high-density screens (buffers.cpp). A game pixel is a whole number of device pixels,
 // so pictures stay sharp: the nearest whole factor to the screen's ratio, at least 1. A buffer holds
 // its game size times that factor and says so in its device pixel ratio; painters on it draw in game
 // pixels.
 int WholeScale(double ratio);
 QImage NewBuffer(int width, int height, int scale);
 QRect GameRect(const QImage &buffer);
+QColor GameColour(int colour);  // a game colour 0xRRGGBB, or COLOUR_WINDOW (buffers.cpp)
 
 // What the desktop keeps across runs (window_memory.cpp): the size in Qt's units that the player gave
 // the window (invalid when none) and whether it was maximised (at first it is), and the folder of the
@@ -66,7 +66,7 @@ QString InLastFolder(const QString &proposed);
 
 // Pictures and other resources compiled into the program (drawing.cpp); a missing one is null.
 const QImage *Picture(int picture);
-QString ResourcePath(const char *kind, int id, const char *suffix);
+QString ResourcePath(const char *kind, int id, const char *suffix);  // (buffers.cpp)
 // Frees the pictures only dialogs show (the landscapes' thumbnails, the about picture); they are read
 // again when a dialog next shows them.
 void ReleaseDialogPictures();
