@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 class QImage;
+class QString;
 class QMainWindow;
 
 extern const Platform QtPlatform;
@@ -30,6 +31,8 @@ void QtForgetWindowMemory();
 // in silence with the same waits), the module but no audio output, or both.
 enum { SOUND_SIDE_MISSING, SOUND_SIDE_SILENT, SOUND_SIDE_HEARD };
 int QtSoundSide();
+// Whether `path` is the folder `folder` or lies inside it, links resolved; false when either is missing.
+bool QtInFolder(const QString &path, const QString &folder);
 // Whether picture resource `picture` is read and kept in memory.
 bool QtPictureHeld(int picture);
 // Puts `image` in place of picture resource `picture` (tests draw from pictures whose pixels they know).

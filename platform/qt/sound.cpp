@@ -1,6 +1,7 @@
 // sound.cpp — the eight sounds and the plain beep. A sound is waited for exactly its own length.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -44,11 +45,15 @@ struct SoundModule {
     int (*hasOutput)();
 };
 
-// Installed, the module lies in lib/nubo beside the program's bin folder; in the build tree, where
-// the build made it.
+// Installed, the module lies in lib/nubo beside the program's bin folder. Where the build made it is
+// tried only by a program that runs from the build tree, so an installed program never loads code from
+// a folder that is not its own.
 QStringList ModulePlaces()
 {
-    return {QCoreApplication::applicationDirPath() + "/../lib/nubo/nubo_sound.so", QStringLiteral(NUBO_SOUND_MODULE)};
+    QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList places = {programFolder + "/../lib/nubo/nubo_sound.so"};
+    if (QtInFolder(programFolder, QStringLiteral(NUBO_BUILD_DIR))) places << QStringLiteral(NUBO_SOUND_MODULE);
+    return places;
 }
 
 SoundModule LoadModule()
@@ -78,6 +83,12 @@ const SoundModule &Module()
 }
 
 }  // namespace
+
+bool QtInFolder(const QString &path, const QString &folder)
+{
+    QString inner = QDir(path).canonicalPath(), outer = QDir(folder).canonicalPath();
+    return !inner.isEmpty() && !outer.isEmpty() && (inner == outer || inner.startsWith(outer + "/"));
+}
 
 long WaveLengthMs(const unsigned char *wave, long size)
 {

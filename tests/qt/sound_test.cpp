@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <string.h>
 #include <string>
 
@@ -120,6 +122,26 @@ TEST(Sounds, PlayingWaitsAtLeastTheSoundsLength)
         Sys->PlayWave(sound);
         EXPECT_GE((long)(Sys->Milliseconds() - start), ResourceLength(sound) - 1) << "sound " << sound;
     }
+}
+
+// The sound module is loaded from the build tree only by a program inside it: a folder that merely
+// begins with the same letters is another folder, and a missing folder is inside nothing.
+TEST(Sounds, OnlyAProgramInTheBuildTreeLooksForTheModuleThere)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QDir(root.path()).mkpath("build/tests");
+    QDir(root.path()).mkpath("build-other");
+    const QString build = root.path() + "/build";
+    const struct { QString path; bool inside; } cases[] = {
+        {build, true},
+        {build + "/tests", true},
+        {build + "/tests/../..", false},
+        {root.path() + "/build-other", false},
+        {root.path() + "/missing", false},
+        {"/usr/bin", false},
+    };
+    for (const auto &c : cases) EXPECT_EQ(QtInFolder(c.path, build), c.inside) << c.path.toStdString();
 }
 
 }  // namespace
