@@ -171,6 +171,23 @@ TEST(Messages, DisableItemsReachesEveryIdOfTheRange)
     EXPECT_EQ(HeadlessControlEnabled(70), 0);
 }
 
+// A box or dialog closed during a demonstration gives the clock back its quicker pace.
+TEST(Messages, AModalWindowInADemonstrationKeepsItsPace)
+{
+    struct Case { int demo; unsigned period; };
+    for (Case c : {Case{0, CLOCK_PERIOD_MS}, Case{1, DEMO_CLOCK_MS}}) {
+        NewFixture();
+        DemoMode = c.demo;
+        StartClock(c.demo ? DEMO_CLOCK_MS : CLOCK_PERIOD_MS);
+        ShowAbout();
+        unsigned closed = HeadlessNow();
+        Message m;
+        ASSERT_EQ(Sys->WaitMessage(&m, MSG_TIMER, MSG_TIMER), 1);
+        EXPECT_EQ(m.param, CLOCK_TIMER);
+        EXPECT_EQ(HeadlessNow() - closed, c.period) << "demonstration " << c.demo;
+    }
+}
+
 // A modal window opened while the game is paused (the save question of Quit, the about box) leaves
 // the clock stopped when it closes: nothing ticks until Continue.
 TEST(Messages, AModalWindowWhilePausedLeavesTheClockStopped)
