@@ -31,12 +31,15 @@ std::map<int, QImage> savedAreas;
 
 QRect ToQRect(const Rect *r) { return QRect(r->left, r->top, r->right - r->left, r->bottom - r->top); }
 
-// Every operation draws into the target at once and asks Qt to show the changed rectangle.
-void Shown(const QRect &changed)
+// Every operation draws into the target at once and asks Qt to show the changed rectangle; `inked`
+// holds every pixel it wrote, where letters reach past the rectangle shown anew.
+void Shown(const QRect &changed, const QRect &inked)
 {
-    if (targetWidget == Board()) BoardDrawnOn();
+    if (targetWidget == Board()) BoardDrawnOn(changed | inked);
     if (targetWidget) targetWidget->update(targetWidget == Board() ? GameToBoardUnits(changed) : changed);
 }
+
+void Shown(const QRect &changed) { Shown(changed, changed); }
 
 enum { FIRST_SHEET = 100, LAST_SHEET = 105, THUMBNAILS = 106, ABOUT = 107 };
 
@@ -182,7 +185,9 @@ void QtWriteText(int x, int y, const char *utf8, int font, int colour)
     p.setFont(used);
     p.setPen(GameColour(colour));
     p.drawText(x, y + metrics.ascent(), text);
-    Shown(QRect(x - 2, y, metrics.horizontalAdvance(text) + 4, metrics.height()));
+    // The ink's bounds, widened by a pixel for the smoothing of the letters' edges.
+    QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent()).adjusted(-1, -1, 1, 1);
+    Shown(QRect(x - 2, y, metrics.horizontalAdvance(text) + 4, metrics.height()), ink);
 }
 
 void QtSaveArea(int buffer, const Rect *area)

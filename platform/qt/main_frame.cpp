@@ -98,7 +98,9 @@ public:
     QImage buffer;
     BoardView view = {1.0, QRectF(), true};
     qreal fittedRatio = 0;  // the density the view was fitted at
-    bool blank = true;      // the buffer holds nothing but the window colour it was cleared to
+    // The game pixels written since the buffer was last cleared whole: outside them it holds nothing
+    // but the window colour. Empty while the whole buffer is cleared.
+    QRect drawn;
 
     BoardWidget()
     {
@@ -161,12 +163,34 @@ protected:
         p.fillRect(e->rect(), MARGIN);
         QRectF shown(view.shown.topLeft() / ratio, view.shown.size() / ratio);
         // A buffer of one colour shows as that colour at any scale: no need to scale it.
-        if (blank) {
+        if (drawn.isEmpty()) {
             p.fillRect(shown, GameColour(COLOUR_WINDOW));
             return;
         }
         p.setRenderHint(QPainter::SmoothPixmapTransform, !ShownPixelForPixel(view, int(buffer.devicePixelRatio())));
+        if (!drawn.contains(GameRect(buffer))) ScaleOnlyWhatWasDrawn(&p, shown);
         p.drawImage(shown, buffer);
+    }
+
+    // Scaling the buffer is the costly part of a paint, and the first paints come while the game has
+    // drawn little. Where the buffer holds only the window colour the scaled picture is that colour
+    // too, so those units are filled, and the scaled drawing is clipped to the rest: the rows of what
+    // was drawn (widened by a game pixel, which the smoothing reaches) and a band along the board's
+    // edges, whose partly covered units only the scaled drawing itself decides. The rows are clipped
+    // whole because the smoothing steps along a row from where the row's drawing starts: a row begun
+    // elsewhere could come out a shade different.
+    void ScaleOnlyWhatWasDrawn(QPainter *p, const QRectF &shown)
+    {
+        QRect whole = shown.toAlignedRect();
+        QRect inside(QPoint(qCeil(shown.left()), qCeil(shown.top())),
+                     QPoint(qFloor(shown.right()) - 1, qFloor(shown.bottom()) - 1));
+        inside.adjust(1, 1, -1, -1);
+        QRect rows = UnitsOf(drawn.adjusted(-1, -1, 1, 1));
+        rows = QRect(whole.left(), rows.top(), whole.width(), rows.height());
+        QRegion scaled = QRegion(rows) + (QRegion(whole) - inside);
+        p->setClipRegion(QRegion(inside) - scaled);
+        p->fillRect(inside, GameColour(COLOUR_WINDOW));
+        p->setClipRegion(scaled);
     }
 
     // A press in the margins is on the window but on nothing of the board: it reaches the game just
@@ -434,10 +458,10 @@ QWidget *Board()
     return board;
 }
 
-void BoardDrawnOn()
+void BoardDrawnOn(const QRect &area)
 {
     Board();
-    board->blank = false;
+    board->drawn |= area;
 }
 
 QImage *BoardBuffer()
@@ -552,7 +576,7 @@ void QtInvalidate(const Rect *area)
     QRect cleared = area ? QRect(area->left, area->top, area->right - area->left, area->bottom - area->top)
                          : GameRect(buffer);
     QPainter(&buffer).fillRect(cleared, GameColour(COLOUR_WINDOW));
-    if (!area) board->blank = true;
+    if (!area) board->drawn = QRect();
     board->update(GameToBoardUnits(cleared));
     QueuePaintRequest();
 }

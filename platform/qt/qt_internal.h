@@ -36,7 +36,7 @@ bool SendAcceleratorOf(const QKeyEvent *e);
 QMainWindow *Frame();
 QWidget *Board();
 QImage *BoardBuffer();
-void BoardDrawnOn();  // something other than the window colour was drawn into the back buffer
+void BoardDrawnOn(const QRect &area);  // an area of game pixels in the back buffer was drawn on
 QRect GameToBoardUnits(const QRect &game);  // where an area of the back buffer shows in the client area
 
 // Where the drawing operations draw: the main window's back buffer, or a dialog's client area

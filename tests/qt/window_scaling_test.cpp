@@ -1,5 +1,5 @@
 // window_scaling_test.cpp — the real window showing the board scaled to client areas of several
-// sizes with dark margins, presses mapped back to the cells under them, and the restored window
+// sizes with dark margins, the whole back buffer however little of it was drawn, presses mapped back to the cells under them, and the restored window
 // following the board's size until the player sizes it. CTest runs these at densities 1, 1.5 and 2.
 #include "input/pointer.h"
 #include "model/game_state.h"
@@ -11,8 +11,10 @@
 #include "view/waits.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <QApplication>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -161,6 +163,44 @@ TEST_F(WindowScalingTest, ALowerBoardInAMaximisedWindowLeavesNothingOfTheOldOne)
 
 // A press at the centre of a cell as the screen shows it reaches the game as a press on that cell;
 // one in the margin beside the board reaches it on none.
+// The window draws only the rows of the back buffer that hold anything but the window colour; on the
+// screen that must be the whole buffer scaled, smoothing included, to the last shade.
+TEST_F(WindowScalingTest, TheBoardShowsTheWholeBufferScaledHoweverLittleWasDrawn)
+{
+    const QSize clients[] = {{1128, 780}, {1008, 702}, {1566, 1038}, {600, 600}};
+    const Rect spot = {40, 40, 80, 80}, part = {50, 50, 70, 70}, corner = {0, 0, 12, 9}, all = {0, 0, 2000, 2000};
+    struct Drawing {
+        const char *what;
+        std::function<void()> draw;
+    };
+    const Drawing drawings[] = {
+        {"nothing", [] {}},
+        {"a spot", [&] { Sys->FillArea(&spot, MARK_COLOUR); }},
+        {"the top-left corner", [&] { Sys->FillArea(&corner, MARK_COLOUR); }},
+        {"a line of text", [] { Sys->WriteText(30, 300, "Lägg ut: Öga, j, Å", FONT_STATUS, MARK_COLOUR); }},
+        {"the clock's text near the far corner", [] { Sys->WriteText(690, 490, "12:34", FONT_CLOCK, MARK_COLOUR); }},
+        {"a spot, then part of it cleared", [&] { Sys->FillArea(&spot, MARK_COLOUR), Sys->Invalidate(&part); }},
+        {"the whole board", [&] { Sys->FillArea(&all, BOARD_COLOUR), Sys->FillArea(&spot, MARK_COLOUR); }},
+    };
+    for (QSize client : clients) {
+        SizeClientArea(client);
+        for (const Drawing &d : drawings) {
+            SCOPED_TRACE(testing::Message() << client.width() << " x " << client.height() << ", " << d.what);
+            Sys->Invalidate(nullptr);
+            d.draw();
+            QImage shown = BoardWidget()->grab().toImage(), whole = shown;
+            const QImage &buffer = *QtBackBuffer();
+            qreal ratio = BoardWidget()->devicePixelRatioF();
+            BoardView view = FitBoard(BoardGamePixels(), QSizeF(BoardWidget()->size()) * ratio);
+            QPainter p(&whole);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, !ShownPixelForPixel(view, int(buffer.devicePixelRatio())));
+            p.drawImage(QRectF(view.shown.topLeft() / ratio, view.shown.size() / ratio), buffer);
+            p.end();
+            EXPECT_TRUE(shown == whole);
+        }
+    }
+}
+
 TEST_F(WindowScalingTest, APressMapsBackToTheCellUnderItAtScales1Point5And2AndToNoneInAMargin)
 {
     const QSize clients[] = {{1566, 1038}, {1128, 780}, {1128, 900}};
