@@ -78,6 +78,13 @@ int FittedPixelSize(QFont font, int height)
     return size;
 }
 
+// The target, ready to be drawn on or read.
+QImage *Target()
+{
+    if (target && targetWidget == Board()) FillClearedBoard();
+    return target;
+}
+
 void DrawInto(QImage *image, QWidget *widget)
 {
     target = image;
@@ -128,7 +135,7 @@ void QtDrawPicture(int picture, int sx, int sy, const Rect *dst, const Point *cl
 {
     QRect area = ToQRect(dst);
     if (!target || area.isEmpty()) return;
-    QPainter p(target);  // a sheet drawn at a whole scale repeats its pixels: no smoothing asked
+    QPainter p(Target());  // a sheet drawn at a whole scale repeats its pixels: no smoothing asked
     if (clipCount > 0) {
         QPolygon outline;
         for (int i = 0; i < clipCount; i++) outline << QPoint(area.left() + clip[i].x, area.top() + clip[i].y);
@@ -149,7 +156,7 @@ void QtFillArea(const Rect *area, int colour)
 {
     QRect r = ToQRect(area);
     if (!target || r.isEmpty()) return;
-    QPainter(target).fillRect(r, GameColour(colour));
+    QPainter(Target()).fillRect(r, GameColour(colour));
     Shown(r);
 }
 
@@ -181,7 +188,7 @@ void QtWriteText(int x, int y, const char *utf8, int font, int colour)
         used = made->second.font;
     }
     QFontMetrics metrics(used);
-    QPainter p(target);
+    QPainter p(Target());
     p.setFont(used);
     p.setPen(GameColour(colour));
     p.drawText(x, y + metrics.ascent(), text);
@@ -193,9 +200,9 @@ void QtWriteText(int x, int y, const char *utf8, int font, int colour)
 void QtSaveArea(int buffer, const Rect *area)
 {
     if (!target) return;
-    int scale = int(target->devicePixelRatio());
+    int scale = int(Target()->devicePixelRatio());
     QRect r = ToQRect(area);
-    QImage &saved = savedAreas[buffer] = target->copy(QRect(r.topLeft() * scale, r.size() * scale));
+    QImage &saved = savedAreas[buffer] = Target()->copy(QRect(r.topLeft() * scale, r.size() * scale));
     saved.setDevicePixelRatio(scale);
 }
 
@@ -203,7 +210,7 @@ void QtRestoreArea(int buffer, int x, int y)
 {
     auto found = savedAreas.find(buffer);
     if (!target || found == savedAreas.end()) return;
-    QPainter p(target);
+    QPainter p(Target());
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(x, y, found->second);
     Shown(QRect(QPoint(x, y), GameRect(found->second).size()));

@@ -101,6 +101,11 @@ public:
     // The game pixels written since the buffer was last cleared whole: outside them it holds nothing
     // but the window colour. Empty while the whole buffer is cleared.
     QRect drawn;
+    // Cleared whole but not yet filled: the colour is written when the buffer is first drawn on or
+    // read, so a buffer replaced before that (the window's first size, at once followed by the
+    // layout's) costs no writing.
+    bool unfilled = false;
+    QColor clearedTo;
 
     BoardWidget()
     {
@@ -132,10 +137,11 @@ public:
         if (scale == int(buffer.devicePixelRatio())) return;
         QRect game = GameRect(buffer);
         QImage rescaled = NewBuffer(game.width(), game.height(), scale);
-        QPainter p(&rescaled);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(game, buffer);
-        p.end();
+        if (!unfilled) {
+            QPainter p(&rescaled);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(game, buffer);
+        }
         buffer = rescaled;
         QueuePaintRequest();
     }
@@ -458,6 +464,14 @@ QWidget *Board()
     return board;
 }
 
+void FillClearedBoard()
+{
+    Board();
+    if (!board->unfilled) return;
+    board->unfilled = false;
+    QPainter(&board->buffer).fillRect(GameRect(board->buffer), board->clearedTo);
+}
+
 void BoardDrawnOn(const QRect &area)
 {
     Board();
@@ -492,7 +506,12 @@ QRect GameToBoardUnits(const QRect &game)
 }
 
 QMainWindow *QtMainWindow() { return frame; }
-const QImage *QtBackBuffer() { return frame ? &board->buffer : nullptr; }
+const QImage *QtBackBuffer()
+{
+    if (!frame) return nullptr;
+    FillClearedBoard();
+    return &board->buffer;
+}
 
 // "Nubo — name.nub", and "[*]" where Qt shows the modified mark; "[*]" in a name is doubled, so Qt
 // shows it as it stands. A file named here was opened or saved: the file dialogs start in its folder.
@@ -568,15 +587,20 @@ void QtWindowArea(Rect *outer)
     *outer = Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-// The area is cleared to the window colour at once; one paint request waits at most, and the game
-// paints the whole window for it.
+// The area is cleared to the window colour at once (the whole buffer when first drawn on, see
+// FillClearedBoard); one paint request waits at most, and the game paints the whole window for it.
 void QtInvalidate(const Rect *area)
 {
     QImage &buffer = *BoardBuffer();
     QRect cleared = area ? QRect(area->left, area->top, area->right - area->left, area->bottom - area->top)
                          : GameRect(buffer);
-    QPainter(&buffer).fillRect(cleared, GameColour(COLOUR_WINDOW));
-    if (!area) board->drawn = QRect();
+    if (!area) {
+        board->drawn = QRect();
+        board->unfilled = true;
+        board->clearedTo = GameColour(COLOUR_WINDOW);
+    } else if (!board->unfilled) {
+        QPainter(&buffer).fillRect(cleared, GameColour(COLOUR_WINDOW));
+    }
     board->update(GameToBoardUnits(cleared));
     QueuePaintRequest();
 }

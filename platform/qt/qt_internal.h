@@ -36,6 +36,7 @@ bool SendAcceleratorOf(const QKeyEvent *e);
 QMainWindow *Frame();
 QWidget *Board();
 QImage *BoardBuffer();
+void FillClearedBoard();  // the back buffer holds the window colour it was last cleared to
 void BoardDrawnOn(const QRect &area);  // an area of game pixels in the back buffer was drawn on
 QRect GameToBoardUnits(const QRect &game);  // where an area of the back buffer shows in the client area
 

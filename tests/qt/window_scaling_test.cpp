@@ -180,6 +180,7 @@ TEST_F(WindowScalingTest, TheBoardShowsTheWholeBufferScaledHoweverLittleWasDrawn
         {"a line of text", [] { Sys->WriteText(30, 300, "Lägg ut: Öga, j, Å", FONT_STATUS, MARK_COLOUR); }},
         {"the clock's text near the far corner", [] { Sys->WriteText(690, 490, "12:34", FONT_CLOCK, MARK_COLOUR); }},
         {"a spot, then part of it cleared", [&] { Sys->FillArea(&spot, MARK_COLOUR), Sys->Invalidate(&part); }},
+        {"part cleared, then a spot", [&] { Sys->Invalidate(&part), Sys->FillArea(&spot, MARK_COLOUR); }},
         {"the whole board", [&] { Sys->FillArea(&all, BOARD_COLOUR), Sys->FillArea(&spot, MARK_COLOUR); }},
     };
     for (QSize client : clients) {
