@@ -143,6 +143,7 @@ public:
             p.drawImage(game, buffer);
         }
         buffer = rescaled;
+        if (!drawn.isEmpty()) drawn = drawn.adjusted(-1, -1, 1, 1) & game;  // the smoothing reaches a pixel out
         QueuePaintRequest();
     }
 
@@ -158,6 +159,15 @@ public:
         return QRectF(device.topLeft() / ratio, device.size() / ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
     }
 
+    // The units wholly inside the board as shown, less a band of one along its edges: every drawing of
+    // the board covers these, however it rounds the edges.
+    static QRect UnitsWithin(const QRectF &shown)
+    {
+        QRect inside(QPoint(qCeil(shown.left()), qCeil(shown.top())),
+                     QPoint(qFloor(shown.right()) - 1, qFloor(shown.bottom()) - 1));
+        return inside.adjusted(1, 1, -1, -1);
+    }
+
 protected:
     void resizeEvent(QResizeEvent *) override { Refit(); }
 
@@ -166,15 +176,19 @@ protected:
         if (devicePixelRatioF() != fittedRatio) Refit();  // moved to a screen of another density
         qreal ratio = devicePixelRatioF();
         QPainter p(this);
-        p.fillRect(e->rect(), MARGIN);
         QRectF shown(view.shown.topLeft() / ratio, view.shown.size() / ratio);
+        QRect inside = UnitsWithin(shown);
+        // What lies inside the board is painted over below: the margin colour is written only around it.
+        p.setClipRegion(QRegion(e->rect()) - inside);
+        p.fillRect(e->rect(), MARGIN);
+        p.setClipping(false);
         // A buffer of one colour shows as that colour at any scale: no need to scale it.
         if (drawn.isEmpty()) {
             p.fillRect(shown, GameColour(COLOUR_WINDOW));
             return;
         }
         p.setRenderHint(QPainter::SmoothPixmapTransform, !ShownPixelForPixel(view, int(buffer.devicePixelRatio())));
-        if (!drawn.contains(GameRect(buffer))) ScaleOnlyWhatWasDrawn(&p, shown);
+        if (!drawn.contains(GameRect(buffer))) ScaleOnlyWhatWasDrawn(&p, shown, inside);
         p.drawImage(shown, buffer);
     }
 
@@ -185,12 +199,9 @@ protected:
     // edges, whose partly covered units only the scaled drawing itself decides. The rows are clipped
     // whole because the smoothing steps along a row from where the row's drawing starts: a row begun
     // elsewhere could come out a shade different.
-    void ScaleOnlyWhatWasDrawn(QPainter *p, const QRectF &shown)
+    void ScaleOnlyWhatWasDrawn(QPainter *p, const QRectF &shown, const QRect &inside)
     {
         QRect whole = shown.toAlignedRect();
-        QRect inside(QPoint(qCeil(shown.left()), qCeil(shown.top())),
-                     QPoint(qFloor(shown.right()) - 1, qFloor(shown.bottom()) - 1));
-        inside.adjust(1, 1, -1, -1);
         QRect rows = UnitsOf(drawn.adjusted(-1, -1, 1, 1));
         rows = QRect(whole.left(), rows.top(), whole.width(), rows.height());
         QRegion scaled = QRegion(rows) + (QRegion(whole) - inside);
