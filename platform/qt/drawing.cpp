@@ -15,7 +15,7 @@ namespace {
 
 // Shown where a picture is missing, so the slots stay visible.
 const QColor MISSING_PICTURE(96, 112, 104);
-const double TYPICAL_LINE_PER_SIZE = 1.15;
+const double TYPICAL_LINE_PER_SIZE = 1.08;
 
 QImage *target;
 QWidget *targetWidget;
@@ -60,9 +60,10 @@ int LineHeight(QFont *font, int size)
 }  // namespace
 
 // Line heights grow with the size, so the answer is found by stepping from a first guess: a line
-// about 1.15 times the size, as most faces have. Every size tried loads a font, and the guess is most
-// often right or one off, where trying every size downward from the cell height would load three to
-// five.
+// about 1.08 times the size. Every size tried loads a font, and the answer takes two loads at best
+// (the answer and the size above it), reached when the guess is the answer or one above it: the
+// status line's bold sans lines at 1.06 to 1.12 times its size, so it takes two where trying every
+// size downward from the cell height would load three to five.
 int FittedPixelSize(QFont font, int height)
 {
     int most = height > 1 ? height : 1;
