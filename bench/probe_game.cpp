@@ -22,15 +22,17 @@ namespace {
 
 bool painted;
 
+// The first paint is handled here, whole, before the time is taken: the yardstick too takes its time
+// at the end of its own paint.
 class PaintSpy : public QObject {
 protected:
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *board, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint && !painted) {
-            painted = true;
-            ReportPainted();
-        }
-        return false;
+        if (e->type() != QEvent::Paint || painted) return false;
+        board->event(e);
+        painted = true;
+        ReportPainted();
+        return true;
     }
 };
 
