@@ -1,5 +1,6 @@
 // main_window_test.cpp — the real window's sizes in both layouts, and maximise and restore switching them.
 #include "game_pixels.h"
+#include "game_window.h"
 #include "ids/ids.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
@@ -13,12 +14,6 @@
 #include <QtMath>
 
 namespace {
-
-void HandleQueuedSizes()
-{
-    Message m;
-    while (Sys->FindMessage(&m, MSG_SIZE, MSG_SIZE, 1)) MainWindowProc(&m);
-}
 
 // In game pixels, whole ones, as the game is told it.
 int DecorationWidth()
@@ -44,11 +39,7 @@ class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        PictureMode = 0;
-        InitApplication();
-        CreateMainWindow();
-        CreateFonts();
-        HandleQueuedSizes();
+        OpenGameWindow();
     }
     void Restore()
     {

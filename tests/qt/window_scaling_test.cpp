@@ -1,6 +1,7 @@
 // window_scaling_test.cpp — the real window showing the board scaled to client areas of several
 // sizes with dark margins, the whole back buffer however little of it was drawn, presses mapped back to the cells under them, and the restored window
 // following the board's size until the player sizes it. CTest runs these at densities 1, 1.5 and 2.
+#include "game_window.h"
 #include "input/pointer.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
@@ -30,12 +31,6 @@ const int BOARD_COLOUR = 0x336699, MARK_COLOUR = 0xFF0000;
 
 QWidget *BoardWidget() { return QtMainWindow()->centralWidget(); }
 
-void HandleQueuedSizes()
-{
-    Message m;
-    while (Sys->FindMessage(&m, MSG_SIZE, MSG_SIZE, 1)) MainWindowProc(&m);
-}
-
 void DrainQueue()
 {
     Message m;
@@ -61,11 +56,7 @@ class WindowScalingTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        PictureMode = 0;
-        InitApplication();
-        CreateMainWindow();
-        CreateFonts();
-        HandleQueuedSizes();
+        OpenGameWindow();
         QtMainWindow()->showNormal();
         HandleQueuedSizes();
         LoadLayout();
