@@ -102,6 +102,15 @@ Message MouseMessage(int kind, int x, int y, int flags)
     return m;
 }
 
+Message CommandMessage(int id, int code)
+{
+    Message m = {};
+    m.kind = MSG_COMMAND;
+    m.param = id;
+    m.code = code;
+    return m;
+}
+
 Message KeyMessage(int key, int flags)
 {
     Message m = {};

@@ -33,3 +33,5 @@ int QueuedMessages();
 Message MouseMessage(int kind, int x, int y, int flags);
 // A key (KEY_*) with the flags MOUSE_SHIFT, MOUSE_CTRL and KEY_REPEAT.
 Message KeyMessage(int key, int flags);
+// A command: code 0 from the menu, 1 from an accelerator.
+Message CommandMessage(int id, int code);

@@ -123,14 +123,6 @@ static std::string DrainQueue()
     return taken;
 }
 
-static Message Command(int id)
-{
-    Message m = {};
-    m.kind = MSG_COMMAND;
-    m.param = id;
-    return m;
-}
-
 // Input enters the queue as on screen: a move folds into a move that is the newest message, and only
 // there, so presses, releases and other messages between two moves keep both moves.
 TEST(Headless, MouseMovesFoldOnlyIntoANewestMove)
@@ -145,7 +137,7 @@ TEST(Headless, MouseMovesFoldOnlyIntoANewestMove)
           MouseMessage(MSG_MOUSE_MOVE, 3, 0, 0), MouseMessage(MSG_MOUSE_MOVE, 4, 0, 0)},
          MOVE + "1 " + DOWN + "2 " + MOVE + "4"},
         {"a command between",
-         {MouseMessage(MSG_MOUSE_MOVE, 1, 0, 0), Command(7), MouseMessage(MSG_MOUSE_MOVE, 3, 0, 0)},
+         {MouseMessage(MSG_MOUSE_MOVE, 1, 0, 0), CommandMessage(7, 0), MouseMessage(MSG_MOUSE_MOVE, 3, 0, 0)},
          MOVE + "1 " + CMD + "7 " + MOVE + "3"},
         {"a press after", {MouseMessage(MSG_MOUSE_MOVE, 1, 0, 0), MouseMessage(MSG_LBUTTON_DOWN, 2, 0, 0)},
          MOVE + "1 " + DOWN + "2"},
@@ -182,7 +174,7 @@ TEST(Headless, MovesArrivingDuringAWaitFold)
 TEST(Headless, AFullQueueDropsTheNewestAndKeepsTheOrder)
 {
     UseHeadless();
-    for (int i = 0; i < QUEUE_LIMIT + 3; i++) HeadlessPost(Command(i));
+    for (int i = 0; i < QUEUE_LIMIT + 3; i++) HeadlessPost(CommandMessage(i, 0));
     EXPECT_EQ(HeadlessQueued(), QUEUE_LIMIT);
     Sys->StartTimer(1, 10);
     HeadlessAdvance(10);  // the tick finds no room either
@@ -192,9 +184,9 @@ TEST(Headless, AFullQueueDropsTheNewestAndKeepsTheOrder)
     for (int i = 0; i < 3; i++) ASSERT_EQ(Sys->FindMessage(&m, MSG_COMMAND, MSG_COMMAND, 1), 1);
     EXPECT_EQ(m.param, 2);
     HeadlessPost(MouseMessage(MSG_LBUTTON_DOWN, 9, 9, MOUSE_LEFT));
-    HeadlessPost(Command(QUEUE_LIMIT));
-    HeadlessPost(Command(QUEUE_LIMIT + 1));
-    HeadlessPost(Command(QUEUE_LIMIT + 2));  // no room: dropped
+    HeadlessPost(CommandMessage(QUEUE_LIMIT, 0));
+    HeadlessPost(CommandMessage(QUEUE_LIMIT + 1, 0));
+    HeadlessPost(CommandMessage(QUEUE_LIMIT + 2, 0));  // no room: dropped
     ASSERT_EQ(Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN, 1), 1);
     EXPECT_EQ(m.x, 9);
     Sys->StopTimer(1);

@@ -105,12 +105,8 @@ void ScriptCommand(int id, int source)
         M.at += 1 + Below(200);
         HeadlessAt(M.at, popup);
     }
-    Message m = {};
-    m.kind = MSG_COMMAND;
-    m.param = id;
-    m.code = source;
     M.at += 1 + Below(300);
-    HeadlessAt(M.at, m);
+    HeadlessAt(M.at, CommandMessage(id, source));
     M.commands++;
 }
 

@@ -347,11 +347,7 @@ TEST_P(FastSecondClick, DropsTheTileAndLeavesTheProgramAnswering)
     at += HOLD_MS + c.gap;
     HeadlessAt(at, MouseMessage(MSG_LBUTTON_DOWN, drop.x, drop.y, MOUSE_LEFT));
     HeadlessAt(at + HOLD_MS, MouseMessage(MSG_LBUTTON_UP, drop.x, drop.y, 0));
-    Message sound = {};
-    sound.kind = MSG_COMMAND;
-    sound.param = CMD_SOUND;
-    sound.code = 0;
-    HeadlessAt(at + HOLD_MS + COMMAND_AFTER_MS, sound);
+    HeadlessAt(at + HOLD_MS + COMMAND_AFTER_MS, CommandMessage(CMD_SOUND, 0));
     int soundBefore = Settings.SoundOn;
     RunMessages();
     EXPECT_FALSE(HeadlessStuck) << "a press waited for a release that never came";

@@ -18,15 +18,6 @@ namespace {
 
 enum { MESSAGE_LIMIT = 200000, WAIT_LIMIT_MS = 10 * 60 * 1000 };
 
-Message Command(int id, int code)
-{
-    Message m = {};
-    m.kind = MSG_COMMAND;
-    m.param = id;
-    m.code = code;
-    return m;
-}
-
 // The program as a player starts it on a small screen, two seats, the second played by the computer.
 void StartProgram()
 {
@@ -78,7 +69,7 @@ protected:
 int HeightOfOnePause()
 {
     StartProgram();
-    HeadlessAt(HeadlessNow() + 10, Command(CMD_PAUSE, 1));
+    HeadlessAt(HeadlessNow() + 10, CommandMessage(CMD_PAUSE, 1));
     RunLoop();
     return WindowHeight();
 }
@@ -101,11 +92,11 @@ TEST_P(FourPauses, LowerTheWindowOnceAndContinueGivesItsSizeBack)
     const int full = WindowHeight();
     ASSERT_LT(paused, full);
     unsigned at = HeadlessNow() + 10;
-    for (int k = 0; k < 4; k++) HeadlessAt(at + k * GetParam().apart, Command(CMD_PAUSE, k % 2));
+    for (int k = 0; k < 4; k++) HeadlessAt(at + k * GetParam().apart, CommandMessage(CMD_PAUSE, k % 2));
     RunLoop();
     EXPECT_NE(PictureMode, 0) << GetParam().what;
     EXPECT_EQ(WindowHeight(), paused) << GetParam().what;
-    HeadlessAt(HeadlessNow() + 10, Command(CMD_CONTINUE, 0));
+    HeadlessAt(HeadlessNow() + 10, CommandMessage(CMD_CONTINUE, 0));
     RunLoop();
     EXPECT_EQ(PictureMode, 0) << GetParam().what;
     EXPECT_EQ(WindowHeight(), full) << GetParam().what;
@@ -136,8 +127,8 @@ TEST_F(QueuedCommands, CommandsArrivingWhileLockedAreDroppedNotCarriedOutLater)
     const int turn = TurnCounter, dialogs = Recorded.dialogs;
     unsigned at = HeadlessNow() + 10;
     PressSlot(SLOT_DRAW, at);
-    for (int k = 1; k <= 4; k++) HeadlessAt(at + 40 * k, Command(CMD_PAUSE, 1));
-    HeadlessAt(at + 200, Command(CMD_RESULTS, 0));
+    for (int k = 1; k <= 4; k++) HeadlessAt(at + 40 * k, CommandMessage(CMD_PAUSE, 1));
+    HeadlessAt(at + 200, CommandMessage(CMD_RESULTS, 0));
     RunLoop();
     ASSERT_GT(TurnCounter, turn + 1) << "the computer's turn ran";
     EXPECT_EQ(PictureMode, 0);
@@ -151,14 +142,14 @@ TEST_F(QueuedCommands, AGrayedCommandDoesNothingFromTheMenuOrTheKeyboard)
 {
     const int full = WindowHeight();
     for (int code = 0; code <= 1; code++) {
-        Message m = Command(CMD_CONTINUE, code);  // grayed: nothing is paused
+        Message m = CommandMessage(CMD_CONTINUE, code);  // grayed: nothing is paused
         MainWindowProc(&m);
         EXPECT_EQ(WindowHeight(), full) << code;
         EXPECT_EQ(CommandState[CMD_CONTINUE] & COMMAND_ENABLED, 0) << code;
     }
     LockCommands(1);
     int dialogs = Recorded.dialogs;
-    Message results = Command(CMD_RESULTS, 0);
+    Message results = CommandMessage(CMD_RESULTS, 0);
     MainWindowProc(&results);
     EXPECT_EQ(Recorded.dialogs, dialogs);
     LockCommands(0);
@@ -179,9 +170,9 @@ TEST_P(QuitInADemonstration, EndsTheProgram)
     StartProgram();
     const int full = WindowHeight();
     unsigned at = HeadlessNow() + 10;
-    HeadlessAt(at, Command(CMD_DEMONSTRATION, 0));
-    for (int k = 1; k <= GetParam().pauses; k++) HeadlessAt(at + 700 * k, Command(CMD_PAUSE, 1));
-    HeadlessAt(at + 700 * (GetParam().pauses + 1) + 1000, Command(CMD_QUIT, 1));
+    HeadlessAt(at, CommandMessage(CMD_DEMONSTRATION, 0));
+    for (int k = 1; k <= GetParam().pauses; k++) HeadlessAt(at + 700 * k, CommandMessage(CMD_PAUSE, 1));
+    HeadlessAt(at + 700 * (GetParam().pauses + 1) + 1000, CommandMessage(CMD_QUIT, 1));
     EXPECT_EQ(RunUntilTheProgramEnds(), 1) << GetParam().what;
     EXPECT_FALSE(HeadlessStuck) << GetParam().what;
     const int last = WindowHeight();

@@ -42,11 +42,7 @@ TEST_P(RulesCommand, OpensThePageAndClosesOnOkWithTheClockStoppedMeanwhile)
     NewFixture();
     Sys->StartTimer(CLOCK_TIMER, 250);
     HeadlessDialogAction(DIALOG_ACT_CLICK, BUTTON_OK);
-    Message command = {};
-    command.kind = MSG_COMMAND;
-    command.param = CMD_RULES;
-    command.code = GetParam();
-    HeadlessPost(command);
+    HeadlessPost(CommandMessage(CMD_RULES, GetParam()));
     Message m;
     ASSERT_EQ(Sys->WaitMessage(&m, MSG_COMMAND, MSG_COMMAND), 1);
     DoCommand(m.param);

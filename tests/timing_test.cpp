@@ -26,14 +26,6 @@ static Message Mouse(int kind)
     return m;
 }
 
-static Message Command(int id)
-{
-    Message m = {};
-    m.kind = MSG_COMMAND;
-    m.param = id;
-    return m;
-}
-
 static void Fresh()
 {
     NewFixture();
@@ -87,7 +79,7 @@ TEST(Waits, PauseHandlesNoOtherMessage)
 {
     Fresh();
     HeadlessPost(Mouse(MSG_LBUTTON_DOWN));
-    HeadlessAt(50, Command(6));
+    HeadlessAt(50, CommandMessage(6, 0));
     Pause(12);
     EXPECT_EQ(HeadlessNow(), 200u);
     EXPECT_EQ(HeadlessQueued(), 2);
@@ -125,7 +117,7 @@ TEST(Waits, MouseMessagesPendingAtTheStartAreDiscarded)
 {
     Fresh();
     for (int kind = MSG_MOUSE_FIRST; kind <= MSG_MOUSE_LAST; kind++) HeadlessPost(Mouse(kind));
-    HeadlessPost(Command(6));
+    HeadlessPost(CommandMessage(6, 0));
     WaitTicks(300);
     EXPECT_EQ(HeadlessNow(), 4998u);  // the queued left press did not cut the wait
     Message m;

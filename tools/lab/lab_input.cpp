@@ -83,10 +83,7 @@ static int ReadStep(const char *text, Step *step)
     if (strcmp(word, "command") == 0) {
         long long id;
         if (n != 2 || !ReadNumber(fields[1], 0, 65535, &id)) return 0;
-        Message m = {};
-        m.kind = MSG_COMMAND;
-        m.param = (int)id;
-        Add(step, 0, m);
+        Add(step, 0, CommandMessage((int)id, 0));
         return 1;
     }
     if (strcmp(word, "drag") == 0) {
