@@ -175,6 +175,8 @@ struct Platform {
     // The window's title: the program's name, then the name of the game file the window holds (its
     // full path given; "" for none), marked the desktop's usual way while that game has unsaved changes.
     void (*SetWindowTitle)(const char *gameFile, int unsaved);
+    // Takes the window off the screen at once: the program is ending, and a goodbye sound plays after.
+    void (*HideWindow)();
 
     // Drawing into the window (or, during DIALOG_PAINT, into the dialog). Changes reach the screen at
     // once. DrawPicture copies the area of picture resource `picture` (sprite sheets 100..105,

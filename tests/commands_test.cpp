@@ -404,6 +404,21 @@ TEST(Commands, QuitAsksToSaveOnlyWithUnsavedChanges)
     EXPECT_EQ(Recorded.boxes, 1);
 }
 
+// The window goes before the goodbye sound, and after the save question, which it must show.
+TEST(Commands, QuitTakesTheWindowOffBeforeTheGoodbyeSound)
+{
+    StartCommands();
+    Settings.SoundOn = 1;
+    UnsavedChanges = 1;
+    HeadlessAnswerBox(ANSWER_NO);
+    int wavesBefore = Recorded.waves;
+    DoCommand(CMD_QUIT);
+    EXPECT_EQ(Recorded.boxes, 1);
+    EXPECT_EQ(Recorded.hiddenAtWave, 1 + wavesBefore);
+    EXPECT_EQ(Recorded.waves, wavesBefore + 1);
+    EXPECT_EQ(Recorded.lastWave, WAVE_QUIT);
+}
+
 TEST(Commands, NewGameLeavesTheDemonstrationAndDeals)
 {
     StartCommands();

@@ -92,6 +92,7 @@ static void Demonstration()
 static void Quit()
 {
     if (UnsavedChanges) SaveGame(SAVE_ASKING_FIRST);
+    Sys->HideWindow();  // the window goes at once; the goodbye sound plays out after it
     if (Settings.SoundOn) PlaySound(SOUND_QUIT);
     UnsavedChanges = 0;
     RequestClose();

@@ -357,13 +357,18 @@ int ConfigPath(char *path, int size, const char *name)
     return n > 0 && n < size;
 }
 
+void HideWindow()
+{
+    if (!Recorded.hiddenAtWave) Recorded.hiddenAtWave = 1 + Recorded.waves;
+}
+
 }  // namespace
 
 const Platform HeadlessPlatform = {
     WaitMessage, FindMessage, QueueMessage,
     StartTimer, StopTimer, Milliseconds,
     OpenWindow, ScreenWidth, FrameHeight, PlaceWindow, WindowArea, Invalidate, PointerPosition, DoubleClickTime,
-    SetWindowTitle,
+    SetWindowTitle, HideWindow,
     DrawPicture, FillArea, MakeFont, WriteText, SaveArea, RestoreArea,
     ShowCursor, DefaultBeep, PlayWave,
     AskUser, RunDialog, CloseDialog, SetControlText, ControlText, CheckControl, ControlChecked, EnableControl,

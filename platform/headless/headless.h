@@ -79,6 +79,7 @@ struct HeadlessRecord {
     int titles;                        // SetWindowTitle calls; the last one's file and unsaved mark
     char titleFile[BOX_TEXT_SIZE];
     int titleUnsaved;
+    int hiddenAtWave;  // 0 while the window shows; once HideWindow took it off, 1 + the waves played before
     int menuEntries;
     int menuEnabled[400];
     int menuChecked[400];

@@ -538,6 +538,13 @@ void QtSetWindowTitle(const char *gameFile, int unsaved)
     frame->setWindowModified(unsaved != 0);
 }
 
+void QtHideWindow()
+{
+    if (frame) frame->hide();
+}
+
+bool QtWindowHidden() { return frame && frame->shown && !frame->isVisible(); }
+
 // The window shows once it has its first size, maximised unless the last run ended restored; the
 // MSG_SIZE of its state follows. Opened again, it shows maximised.
 void QtOpenWindow(const char *title, int width, int height)

@@ -39,6 +39,7 @@ QImage *BoardBuffer();
 void FillClearedBoard();  // the back buffer holds the window colour it was last cleared to
 void BoardDrawnOn(const QRect &area);  // an area of game pixels in the back buffer was drawn on
 QRect GameToBoardUnits(const QRect &game);  // where an area of the back buffer shows in the client area
+bool QtWindowHidden();  // shown once and taken off the screen since: the program is ending
 
 // Where the drawing operations draw: the main window's back buffer, or a dialog's client area
 // while the game paints it (drawing.cpp).

@@ -27,6 +27,7 @@ void QtInvalidate(const Rect *area);
 void QtPointerPosition(int *x, int *y);
 int QtDoubleClickTime();
 void QtSetWindowTitle(const char *gameFile, int unsaved);
+void QtHideWindow();
 void QtDrawPicture(int picture, int sx, int sy, const Rect *dst, const Point *clip, int clipCount);
 void QtFillArea(const Rect *area, int colour);
 void QtMakeFont(int font, const char *face, int height, int weight);
@@ -93,7 +94,7 @@ const Platform QtPlatform = {
     QtWaitMessage, QtFindMessage, QtQueueMessage,
     QtStartTimer, QtStopTimer, QtMilliseconds,
     QtOpenWindow, QtScreenWidth, QtFrameHeight, QtPlaceWindow, QtWindowArea, QtInvalidate, QtPointerPosition,
-    QtDoubleClickTime, QtSetWindowTitle,
+    QtDoubleClickTime, QtSetWindowTitle, QtHideWindow,
     QtDrawPicture, QtFillArea, QtMakeFont, QtWriteText, QtSaveArea, QtRestoreArea,
     QtShowCursor, QtDefaultBeep, QtPlayWave,
     QtAskUser, QtRunDialog, QtCloseDialog, QtSetControlText, QtControlText, QtCheckControl, QtControlChecked,

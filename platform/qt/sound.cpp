@@ -32,8 +32,8 @@ void WaitFor(long ms)
     loop.exec();
 }
 
-// The goodbye sound, played only as the program ends.
-enum { FIRST_SOUND = 500, LAST_SOUND = 507, GOODBYE_SOUND = 504 };
+// The program's sounds.
+enum { FIRST_SOUND = 500, LAST_SOUND = 507 };
 
 QByteArray SoundUrl(int sound) { return ("qrc" + ResourcePath("sound", sound, ".wav")).toUtf8(); }
 
@@ -124,8 +124,8 @@ int QtSoundSide()
 
 // Plays the sound and returns after its length as its header gives it, counted from the call (the
 // module's first load included), whether or not an audio device took it: without a device Qt reports
-// a sound as playing for ever. The goodbye sound is the exception: the window goes first, so closing
-// answers at once, and the sound plays out behind it, or is not waited for at all with nothing to hear.
+// a sound as playing for ever. Once the window has gone (the program is ending, the goodbye sound plays
+// out behind it) a sound with nothing to hear it is not waited for at all.
 void QtPlayWave(int sound)
 {
     QElapsedTimer called;
@@ -135,11 +135,10 @@ void QtPlayWave(int sound)
     QByteArray wave = file.readAll();
     long ms = WaveLengthMs((const unsigned char *)wave.constData(), wave.size());
     if (ms < 0) return;
-    bool goodbye = sound == GOODBYE_SOUND;
-    if (goodbye && QtMainWindow()) QtMainWindow()->hide();
     const SoundModule &module = Module();
     if (module.start) module.start(SoundUrl(sound).constData());
-    if (goodbye && QtSoundSide() != SOUND_SIDE_HEARD) return;
+    // Once the window is gone nobody sees the pacing: a sound nobody hears keeps no one waiting.
+    if (QtWindowHidden() && QtSoundSide() != SOUND_SIDE_HEARD) return;
     WaitFor(ms - (long)called.elapsed());
 }
 

@@ -93,6 +93,7 @@ TEST_F(WaitsTest, TheWindowGoesBeforeTheGoodbyeSound)
         ranDuringTheSound = true;
         visibleDuringTheSound = QtMainWindow()->isVisible();
     });
+    Sys->HideWindow();  // as Quit does before its sound
     Sys->PlayWave(WAVE_QUIT);
     EXPECT_FALSE(QtMainWindow()->isVisible());
     if (QtSoundSide() == SOUND_SIDE_HEARD) {
