@@ -239,7 +239,7 @@ void DoCommand(int id)
         break;
     case CMD_CONTINUE:
         EndPause();
-        StartClock(DemoMode ? DEMO_CLOCK_MS : CLOCK_PERIOD_MS);  // a demonstration goes on at its own pace
+        RestartClock();
         break;
     case CMD_QUIT: Quit(); break;
     case CMD_BEGINNER:

@@ -62,6 +62,11 @@ void StartClock(int ms) { Sys->StartTimer(CLOCK_TIMER, ms); }
 
 void StopClock() { Sys->StopTimer(CLOCK_TIMER); }
 
+void RestartClock()
+{
+    if (PictureMode == 0) StartClock(DemoMode ? DEMO_CLOCK_MS : CLOCK_PERIOD_MS);
+}
+
 void ResetClock()
 {
     TurnStartTick = 0;

@@ -14,6 +14,8 @@ enum {
 
 void StartClock(int ms);  // the clock timer (timer 1) ticks every ms milliseconds
 void StopClock();         // while a modal window is up, the clock does not run
+// Starts the clock again at the pace it had, a demonstration's quicker one too; not while paused.
+void RestartClock();
 void TurnClock(int command);
 void ShowClock();
 

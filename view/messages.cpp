@@ -33,18 +33,12 @@ static void FormatMessage(char *out, int size, const char *text, const char *arg
     snprintf(out, size, "%.*s%s%s", (int)(mark - text), text, arg, mark + 2);
 }
 
-// The clock goes on at the pace it had: a demonstration's quicker one too, so a box opened during a
-// demonstration does not slow the rest of it down to a turn a second.
-static void RestartClockAfterModal()
-{
-    if (PictureMode == 0) StartClock(DemoMode ? DEMO_CLOCK_MS : CLOCK_PERIOD_MS);
-}
 
 int RunModal(const DialogTemplate *dialog, DialogProc proc)
 {
     StopClock();
     int result = Sys->RunDialog(dialog, proc);
-    RestartClockAfterModal();
+    RestartClock();
     return result;
 }
 
@@ -57,7 +51,7 @@ int ShowMessage(int textId, int boxType, int flags, const char *arg)
     char message[MESSAGE_SIZE];
     FormatMessage(message, sizeof message, text, arg);
     int answer = Sys->AskUser(message, "", boxType + flags);
-    RestartClockAfterModal();
+    RestartClock();
     return answer;
 }
 
