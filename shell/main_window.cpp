@@ -99,11 +99,6 @@ static void ClearSeatsForStart()
     }
 }
 
-static void LoadPreferences()
-{
-    if (Sys->ConfigPath(CurrentFileName, FILE_NAME_SIZE, PREFERENCE_FILE)) LoadGame(LOAD_PREFERENCES);
-    CurrentFileName[0] = 0;
-}
 
 // The command line names a game when it is long enough and ends in ".nub" or ".NUB".
 static int NamesGameFile(const char *arguments)
@@ -186,7 +181,7 @@ void StartUp(int argc, char **argv)
     SeedRandom(TickNow % 1000);
     ClearSeatsForStart();
     ShowAbout();
-    LoadPreferences();
+    LoadGame(LOAD_PREFERENCES);
     PaintWindow();
     char arguments[FILE_NAME_SIZE * 4];
     int opened = -1;
