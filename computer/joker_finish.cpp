@@ -10,7 +10,6 @@
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/table_groups.h"
-#include "storage/fatal_stop.h"
 #include "view/draw.h"
 
 #include <stdlib.h>
@@ -31,12 +30,6 @@ static int RunPair(int x, int y)
 
 static int SetPair(int x, int y) { return x != y && Num(x) == Num(y); }
 
-// The planner only calls here for tiles it has just seen in the rack.
-static void LayRackTile(int cell, int tile)
-{
-    if (!LayFromRack(cell, tile)) FatalStop(EXIT_UNEXPECTED_ERROR, "");
-}
-
 // Lays the first k codes of `list` from the rack as one new group, each with the mark 1.
 static void LayGroupFromRack(const int *list, int k)
 {
@@ -45,7 +38,7 @@ static void LayGroupFromRack(const int *list, int k)
     if (!isSet && first == J) first = list[1] - 1;
     int p = FindFreeCells(first, k + 2, isSet, 0);
     if (p <= 0) return;  // the table is full and the game is ending
-    for (int i = 0; i < k; i++) LayRackTile(p + i, list[i]);
+    for (int i = 0; i < k; i++) LayFromRackOrStop(p + i, list[i]);
 }
 
 static int Lay(const int *list, int k)
@@ -329,8 +322,8 @@ static int LayTrioWithTakenTile(int t, int x, int from)
     TrioPlaces at = PlaceTrio(t, x);
     MoveTile(p + at.x, x, from, 0);
     PlayMarks[p + at.x] = mark;
-    LayRackTile(p + at.t, t);
-    LayRackTile(p + at.joker, J);
+    LayFromRackOrStop(p + at.t, t);
+    LayFromRackOrStop(p + at.joker, J);
     return 1;
 }
 
@@ -345,8 +338,8 @@ static void MoveRunTiles(int dst, int first, int count)
 static void ExtendRunFront(int t, int s, int e)
 {
     if (s % TABLE_COLUMNS > 2 && Board[s - 2] == EMPTY_TABLE && Board[s - 3] == EMPTY_TABLE) {
-        LayRackTile(s - 2, t);
-        LayRackTile(s - 1, J);
+        LayFromRackOrStop(s - 2, t);
+        LayFromRackOrStop(s - 1, J);
         return;
     }
     int length = e - s + 1, moving = length, size = length + 4;
@@ -359,8 +352,8 @@ static void ExtendRunFront(int t, int s, int e)
         p = FindFreeCells(t, size, 0, 0);
     }
     if (p <= 0) return;
-    LayRackTile(p, t);
-    LayRackTile(p + 1, J);
+    LayFromRackOrStop(p, t);
+    LayFromRackOrStop(p + 1, J);
     MoveRunTiles(p + 2, s, moving);
 }
 
@@ -368,8 +361,8 @@ static void ExtendRunFront(int t, int s, int e)
 static void ExtendRunBack(int t, int s, int e)
 {
     if (e % TABLE_COLUMNS <= 21 && Board[e + 2] == EMPTY_TABLE && Board[e + 3] == EMPTY_TABLE) {
-        LayRackTile(e + 1, J);
-        LayRackTile(e + 2, t);
+        LayFromRackOrStop(e + 1, J);
+        LayFromRackOrStop(e + 2, t);
         return;
     }
     int length = e - s + 1, size = length + 4;
@@ -384,8 +377,8 @@ static void ExtendRunBack(int t, int s, int e)
     }
     if (p <= 0) return;
     MoveRunTiles(p, s, length);
-    LayRackTile(p + length, J);
-    LayRackTile(p + length + 1, t);
+    LayFromRackOrStop(p + length, J);
+    LayFromRackOrStop(p + length + 1, t);
 }
 
 static int ExtendRunEnd(int t)

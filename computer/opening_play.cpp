@@ -10,7 +10,6 @@
 #include "computer/rack_tiles.h"
 #include "computer/table_space.h"
 #include "model/game_state.h"
-#include "storage/fatal_stop.h"
 
 enum {
     OPENING_VALUE = 30,
@@ -166,10 +165,7 @@ static int LayList()
         int cell = FindFreeCells(tiles[0], count + 2, IsSetTriple(tiles[0], tiles[1], tiles[2]), count);
         if (cell == 0) return 0;
         for (int k = 0; k < count; k++) {
-            if (!LayFromRack(cell + k, tiles[k])) {
-                FatalStop(EXIT_UNEXPECTED_ERROR, "");
-                return 0;
-            }
+            if (!LayFromRackOrStop(cell + k, tiles[k])) return 0;
         }
     }
     return 1;

@@ -13,7 +13,6 @@
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/table_groups.h"
-#include "storage/fatal_stop.h"
 #include "view/draw.h"
 
 #include <stdlib.h>
@@ -22,17 +21,6 @@ enum {
     NO_TILE = 999,            // a wanted code that never matches a table tile
     FIRST_PAST_COLOURS = 56,  // a number's codes are n, n + 14, n + 28, n + 42
 };
-
-static int TableTile(int cell) { return abs(Board[cell]); }
-
-// Lays the rack's first `code` at table `cell` with the mark 1; a tile the rack should hold but does
-// not is a state the computer never reaches, reported as such.
-static int LayRackTile(int cell, int code)
-{
-    if (LayFromRack(cell, code)) return 1;
-    FatalStop(EXIT_UNEXPECTED_ERROR, "");
-    return 0;
-}
 
 // Puts a tile that TakeTableTile or TakeTileFromSet has lifted (its cell already empty) at `cell`.
 static void PlaceTakenTile(int cell, int tile, int fromCell, int mark)
@@ -64,7 +52,7 @@ int LayRackGroup(int count)
     int d = FindFreeCells(Scratch[0], count + 2, IsSetTriple(Scratch[0], Scratch[1], Scratch[2]), count);
     if (d == 0) return 0;
     for (int k = 0; k < count; k++)
-        if (!LayRackTile(d + k, Scratch[k])) return 0;
+        if (!LayFromRackOrStop(d + k, Scratch[k])) return 0;
     return 1;
 }
 
@@ -76,7 +64,7 @@ static int MissingColour(int number, int s, int e)
     for (int code = number; code < FIRST_PAST_COLOURS; code += 14) {
         int held = 0;
         for (int cell = s; cell <= e; cell++)
-            if (TableTile(cell) == code) held = 1;
+            if (CellCode(cell) == code) held = 1;
         if (!held) return code;
     }
     return 0;
@@ -86,7 +74,7 @@ static int MissingColour(int number, int s, int e)
 static int FirstNumbered(int s, int e)
 {
     for (int cell = s; cell <= e; cell++)
-        if (TableTile(cell) != JOKER) return cell;
+        if (CellCode(cell) != JOKER) return cell;
     return 0;
 }
 
@@ -95,8 +83,8 @@ static int RepresentedCode(int j, int s, int e, int isRun)
 {
     int numbered = FirstNumbered(s, e);
     if (numbered == 0) return 0;
-    if (isRun) return TableTile(numbered) + (j - numbered);
-    return MissingColour(TileNumber(TableTile(numbered)), s, e);
+    if (isRun) return CellCode(numbered) + (j - numbered);
+    return MissingColour(TileNumber(CellCode(numbered)), s, e);
 }
 
 // How many rack cells hold `code`; *last the last of them.
@@ -152,7 +140,7 @@ int PairWithJoker(int position)
         yCell = d + 2;
     }
     SwapJoker(jokerCell, j, r);
-    return LayRackTile(xCell, x) && LayRackTile(yCell, y);
+    return LayFromRackOrStop(xCell, x) && LayFromRackOrStop(yCell, y);
 }
 
 // ---- Joker swaps -----------------------------------------------------------------------------------
@@ -163,12 +151,12 @@ enum { EXTEND_FRONT = 1, EXTEND_BEHIND, TAKE_FIRST, TAKE_LAST };
 // own cell is never taken: the joker cannot both leave that cell and stay in it.
 static int SwapCase(int t, int s, int e, int isRun, int jokerCell)
 {
-    int first = TableTile(s), last = TableTile(e), tiles = e - s + 1;
+    int first = CellCode(s), last = CellCode(e), tiles = e - s + 1;
     if (isRun && TileNumber(t) <= 10 && first == t + 2) return EXTEND_FRONT;
     if (isRun && TileNumber(t) >= 5 && last == t - 2) return EXTEND_BEHIND;
     if (isRun && tiles >= 4) {
-        if (TileNumber(t) <= 12 && TableTile(e - 1) == t && e != jokerCell) return TAKE_LAST;
-        if (TableTile(s + 1) == t && s != jokerCell) return TAKE_FIRST;
+        if (TileNumber(t) <= 12 && CellCode(e - 1) == t && e != jokerCell) return TAKE_LAST;
+        if (CellCode(s + 1) == t && s != jokerCell) return TAKE_FIRST;
     }
     if (tiles >= 4) {
         if (TileNumber(t) == TileNumber(last) && t != last && e != jokerCell) return TAKE_LAST;
@@ -183,7 +171,7 @@ static int SwapCase(int t, int s, int e, int isRun, int jokerCell)
 static int ExtendRun(int t, int s, int e, int front, int j, int r)
 {
     int length = e - s + 1;
-    int d = FindFreeCells(front ? t : TableTile(s), length + 4, 0, -1);
+    int d = FindFreeCells(front ? t : CellCode(s), length + 4, 0, -1);
     if (d == 0) {
         if (length < 4) return 0;
         if (front) {
@@ -192,14 +180,14 @@ static int ExtendRun(int t, int s, int e, int front, int j, int r)
             s = e;
         }
         length = 1;
-        d = FindFreeCells(front ? t : TableTile(s), 5, 0, 0);
+        d = FindFreeCells(front ? t : CellCode(s), 5, 0, 0);
         if (d == 0) return 0;
     }
     int jokerCell = front ? d + 1 : d + length;
     int tCell = front ? d : jokerCell + 1;
     int runCell = front ? d + 2 : d;
     SwapJoker(jokerCell, j, r);
-    if (!LayRackTile(tCell, t)) return 0;
+    if (!LayFromRackOrStop(tCell, t)) return 0;
     for (int cell = s; cell <= e; cell++) MoveKeepingMark(runCell + cell - s, cell);
     return 1;
 }
@@ -208,7 +196,7 @@ static int ExtendRun(int t, int s, int e, int front, int j, int r)
 static int TakeEndTile(int t, int s, int e, int takeLast, int j, int r)
 {
     int endCell = takeLast ? e : s;
-    int endTile = TableTile(endCell);
+    int endTile = CellCode(endCell);
     int d;
     if (IsSetTriple(t, endTile, JOKER)) {
         d = FindFreeCells(t, 5, 1, 0);
@@ -220,7 +208,7 @@ static int TakeEndTile(int t, int s, int e, int takeLast, int j, int r)
     int endAt = takeLast ? d + 2 : d;
     int jokerAt = takeLast ? d : d + 2;
     MoveKeepingMark(endAt, endCell);
-    if (!LayRackTile(d + 1, t)) return 0;
+    if (!LayFromRackOrStop(d + 1, t)) return 0;
     SwapJoker(jokerAt, j, r);
     return 1;
 }
@@ -260,12 +248,12 @@ static int JoinsIntoValidRun(int d, int tile)
     int codes[TABLE_COLUMNS], n = 0;
     int first = d;
     while (first > 1 && Board[first - 1] != EMPTY_TABLE) first--;
-    for (int cell = first; cell < d; cell++) codes[n++] = TableTile(cell);
+    for (int cell = first; cell < d; cell++) codes[n++] = CellCode(cell);
     codes[n++] = Scratch[0];
     codes[n++] = Scratch[1];
     codes[n++] = tile;
     for (int cell = d + 3; cell <= TABLE_CELLS && Board[cell] != EMPTY_TABLE && n < TABLE_COLUMNS; cell++)
-        codes[n++] = TableTile(cell);
+        codes[n++] = CellCode(cell);
     return ValidateGroup(codes, n) == n;
 }
 
@@ -277,7 +265,7 @@ int LayPairWithTakenTile(int tile, int before, int mark, int fromCell)
         int d = isSet ? FindFreeCells(x, 5, 1, 3) : FindFreeCells(x - 1, 5, 0, 3);
         if (d == 0) return 0;
         PlaceTakenTile(d, tile, fromCell, mark);
-        return LayRackTile(d + 1, x) && LayRackTile(d + 2, y);
+        return LayFromRackOrStop(d + 1, x) && LayFromRackOrStop(d + 2, y);
     }
     int d;
     if (isSet) {
@@ -292,7 +280,7 @@ int LayPairWithTakenTile(int tile, int before, int mark, int fromCell)
     }
     if (d == 0) return 0;
     PlaceTakenTile(d + 2, tile, fromCell, mark);
-    return LayRackTile(d, x) && LayRackTile(d + 1, y);
+    return LayFromRackOrStop(d, x) && LayFromRackOrStop(d + 1, y);
 }
 
 // TakeTableTile's result as a tile and the mark its new cell gets.
@@ -350,5 +338,5 @@ int GapFromTable()
     int d = FindFreeCells(x, 5, 0, 3);
     if (d == 0) return 0;
     PlaceTakenTile(d + 1, abs(taken), from, TakenMark(taken));
-    return LayRackTile(d, x) && LayRackTile(d + 2, x + 2);
+    return LayFromRackOrStop(d, x) && LayFromRackOrStop(d + 2, x + 2);
 }

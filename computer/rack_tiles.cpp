@@ -2,6 +2,7 @@
 #include "computer/rack_tiles.h"
 
 #include "model/game_state.h"
+#include "storage/fatal_stop.h"
 #include "view/draw.h"
 
 #include <stdlib.h>
@@ -32,3 +33,10 @@ static void FlyWithMark(int dst, int tile, int src)
 void MoveKeepingMark(int dst, int src) { FlyWithMark(dst, abs(Board[src]), src); }
 
 void MoveKeepingProtection(int dst, int src) { FlyWithMark(dst, Board[src], src); }
+
+int LayFromRackOrStop(int cell, int tile)
+{
+    if (LayFromRack(cell, tile)) return 1;
+    FatalStop(EXIT_UNEXPECTED_ERROR, "");
+    return 0;
+}

@@ -80,7 +80,6 @@ static int LiftableCell(int s, int e, int isRun, const int *wanted, int count)
     return 0;
 }
 
-// Moves the tile of `src` to the empty cell `dst`; the tile keeps its mark.
 // ---- Planning ------------------------------------------------------------------------------------
 
 // No joker and no highlighted tile in first..last: a protected group is never joined nor moved.
