@@ -43,7 +43,7 @@ static int PoolWellFormed()
     return 1;
 }
 
-static void CountCells(int first, int count, int *tally)
+void CountCells(int first, int count, int *tally)
 {
     for (int cell = first; cell < first + count; cell++) {
         int value = abs(Board[cell]);

@@ -29,4 +29,6 @@ int CheckInvariants();
 // a caller may accept INVARIANT_TILE_SET there.
 int CheckGameWhole();
 // The tile-set part alone: 1 when every tile of the game is in exactly one place.
+// Adds how many of each tile code the `count` cells from `first` hold, highlighted or not.
+void CountCells(int first, int count, int *tally);
 int TileSetIntact();

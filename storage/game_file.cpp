@@ -494,13 +494,6 @@ static void ExchangeTables(int back)
     else memcpy(Aside.board, Board, sizeof Board);
 }
 
-// Adds how many of each tile code the `count` cells from `first` hold.
-static void CountCodes(int first, int count, int *codes)
-{
-    for (int cell = first; cell < first + count; cell++)
-        if (IsTileCode(Board[cell])) codes[Board[cell]]++;
-}
-
 // In a game that goes on, every seat still holds a tile (one without would have won), and every tile
 // the seat on turn began its turn with is still in its rack or on the table: a turn only lays tiles
 // out of the rack, takes back tiles from the table or draws.
@@ -510,9 +503,9 @@ static int RacksFitTheTurn()
     for (int seat = 0; seat <= LastPlayer; seat++)
         if (CountRackTiles(RackBase(seat)) == 0) return Refuse("seat %d holds no tile in a game that goes on", seat);
     int held[JOKER + 1] = {}, began[JOKER + 1] = {};
-    CountCodes(1, TABLE_CELLS, held);
-    CountCodes(SHOWN_RACK, RACK_CELLS, held);
-    CountCodes(RackBase(CurrentSeat()), RACK_CELLS, began);
+    CountCells(1, TABLE_CELLS, held);
+    CountCells(SHOWN_RACK, RACK_CELLS, held);
+    CountCells(RackBase(CurrentSeat()), RACK_CELLS, began);
     for (int code = 1; code <= JOKER; code++)
         if (began[code] > held[code])
             return Refuse("seat %d began its turn with tile %d, which is neither on the table nor in its rack",
