@@ -123,7 +123,7 @@ static void ShowNextSeatsTiles()
     TurnCounter = NextTurnNumber(TurnCounter);
     int seat = CurrentSeat();
     FillSlot(SLOT_DRAW);
-    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(SHOWN_RACK + k, Board[RackBase(seat) + k]);
+    WriteBoardCells(SHOWN_RACK, Board + RackBase(seat), RACK_CELLS);
     Sys->Invalidate(&CellRect[SLOT_RACK]);
     ShowStatus(TEXT_GAME_OVER, 1);
     PaintWindow();

@@ -9,6 +9,7 @@
 #include "input/keyboard.h"
 
 #include "model/game_state.h"
+#include "platform/message_queue.h"
 #include "view/cell_frames.h"
 #include "view/layout.h"
 #include "view/selection.h"
@@ -100,13 +101,7 @@ static int ButtonSlot(int key)
 
 static Message MouseAt(int kind, int slot, int flags)
 {
-    const Rect &r = CellRect[slot];
-    Message m = {};
-    m.kind = kind;
-    m.x = (r.left + r.right) / 2;
-    m.y = (r.top + r.bottom) / 2;
-    m.flags = flags;
-    return m;
+    return MouseMessage(kind, CentreX(slot), (CellRect[slot].top + CellRect[slot].bottom) / 2, flags);
 }
 
 // A click of the left button in the slot, twice for a double click: the first press is given back,
@@ -114,8 +109,7 @@ static Message MouseAt(int kind, int slot, int flags)
 static void Click(int slot, int modifiers, int twice, Message *press)
 {
     // A pointer move still waiting would have the press follow the pointer instead of staying put.
-    Message stale;
-    while (Sys->FindMessage(&stale, MSG_MOUSE_MOVE, MSG_MOUSE_MOVE, 1)) {
+    while (TakeMessage(MSG_MOUSE_MOVE, MSG_MOUSE_MOVE)) {
     }
     *press = MouseAt(MSG_LBUTTON_DOWN, slot, MOUSE_LEFT | modifiers);
     Message release = MouseAt(MSG_LBUTTON_UP, slot, modifiers);

@@ -14,6 +14,18 @@
 #include "view/sounds.h"
 #include "view/waits.h"
 
+// The menu of a game just dealt: its level and tools open, the game dealt but not yet started.
+static void NewGameMenus()
+{
+    for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 1);
+    GameState = GAME_DEALT;
+    for (int id = CMD_SORT_COLOUR; id <= CMD_RESULTS; id++) EnableCommand(0, id, 1);
+    if (Settings.Level != LEVEL_BEGINNER) EnableCommand(0, CMD_HELP, 0);
+    EnableCommand(0, CMD_NORMAL, 1);
+    EnableCommand(0, CMD_SETTINGS, 1);
+    if (Settings.Level == LEVEL_BEGINNER) EnableCommand(0, CMD_SHOW_COMPUTER_TILES, 1);
+}
+
 void DealNewGame()
 {
     SetCursorShape(CURSOR_BUSY);
@@ -55,15 +67,4 @@ void MarkGameStarted()
     EnableCommand(0, CMD_SAVE, 1);
     UnsavedChanges = 1;
     ShowFileInTitle();
-}
-
-void NewGameMenus()
-{
-    for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 1);
-    GameState = GAME_DEALT;
-    for (int id = CMD_SORT_COLOUR; id <= CMD_RESULTS; id++) EnableCommand(0, id, 1);
-    if (Settings.Level != LEVEL_BEGINNER) EnableCommand(0, CMD_HELP, 0);
-    EnableCommand(0, CMD_NORMAL, 1);
-    EnableCommand(0, CMD_SETTINGS, 1);
-    if (Settings.Level == LEVEL_BEGINNER) EnableCommand(0, CMD_SHOW_COMPUTER_TILES, 1);
 }

@@ -3,6 +3,5 @@
 
 void DealNewGame();
 void MarkGameStarted();  // the first play of a game: the level is fixed, the game has something to save
-void NewGameMenus();
 // When the person on turn has laid enough from the rack for an opening, accepts it (or says why not).
 void EvaluateOpening();
