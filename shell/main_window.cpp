@@ -51,14 +51,6 @@ static void PlaceWindowForLayout()
     Sys->PlaceWindow(WINDOW_X, WINDOW_Y, width, FrameHeight + (PictureMode ? paused : full));
 }
 
-// A press of a mouse button, or a key, waits in the queue.
-static int PressPending(int remove)
-{
-    Message msg;
-    return Sys->FindMessage(&msg, MSG_LBUTTON_DOWN, MSG_MOUSE_LAST, remove) ||
-           Sys->FindMessage(&msg, MSG_KEY, MSG_KEY, remove);
-}
-
 void InitApplication()
 {
     Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);
@@ -165,7 +157,7 @@ static void PlayTitleAnimation()
     for (int i = 0; i < TITLE_PICTURE_CELLS; i++) {
         PutCell(TITLE_PICTURE[i], i % 13 + first);
         Pause(TITLE_STEP_TICKS);
-        if (PressPending(1)) break;
+        if (TakeMessage(MSG_LBUTTON_DOWN, MSG_MOUSE_LAST) || TakeMessage(MSG_KEY, MSG_KEY)) break;  // a press or a key
     }
     Pause(StepDelay);
     PictureCells = nullptr;
@@ -266,7 +258,7 @@ void MainWindowProc(const Message *msg)
     case MSG_PAINT: PaintWindow(); break;
     case MSG_CLOSE: OnClose(); break;
     case MSG_END_SESSION: MessageLoopRunning = 0; break;
-    case MSG_SETTING_CHANGE: Sys->StopTimer(CLOCK_TIMER); break;
+    case MSG_SETTING_CHANGE: StopClock(); break;
     case MSG_SET_CURSOR: OnSetCursor(); break;
     case MSG_COMMAND:
         if ((msg->code == 0 || msg->code == 1) && CommandEnabled(msg->param)) DoCommand(msg->param);
