@@ -46,7 +46,9 @@ QString InLastFolder(const QString &proposed)
 
 void RememberFolderOf(const QString &file)
 {
-    if (!file.isEmpty()) Memory().setValue("files/folder", QFileInfo(file).absolutePath());
+    if (file.isEmpty()) return;
+    QString folder = QFileInfo(file).absolutePath();
+    if (folder != LastFolder()) Memory().setValue("files/folder", folder);  // the settings file is written only for a change
 }
 
 void QtForgetWindowMemory() { Memory().clear(); }
