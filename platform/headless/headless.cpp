@@ -38,7 +38,6 @@ std::string configDir;
 bool noConfigDir;
 void (*feeder)();
 unsigned waitLimit;
-enum { MENU_IDS = 400 };
 bool menuItems[MENU_IDS];  // the ids the menu bar holds
 
 bool IsMouse(int kind) { return kind >= MSG_MOUSE_FIRST && kind <= MSG_MOUSE_LAST; }

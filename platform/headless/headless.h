@@ -56,6 +56,7 @@ struct DrawRecord { int picture, sx, sy; Rect dst; int clipped; };
 struct FillRecord { Rect area; int colour; };
 enum { DRAW_LOG_SIZE = 4096, FILL_LOG_SIZE = 256, BOX_TEXT_SIZE = 512, TEXT_LOG_SIZE = 16 };
 struct TextRecord { int x, y, font, colour; char text[BOX_TEXT_SIZE]; };
+enum { MENU_IDS = 400 };  // command ids the recorded menu marks hold
 struct HeadlessRecord {
     int pictures;                 // DrawPicture calls
     DrawRecord drawLog[DRAW_LOG_SIZE];  // the most recent ones, drawLog[pictures % DRAW_LOG_SIZE] next
@@ -81,7 +82,7 @@ struct HeadlessRecord {
     int titleUnsaved;
     int hiddenAtWave;  // 0 while the window shows; once HideWindow took it off, 1 + the waves played before
     int menuEntries;
-    int menuEnabled[400];
-    int menuChecked[400];
+    int menuEnabled[MENU_IDS];
+    int menuChecked[MENU_IDS];
 };
 extern HeadlessRecord Recorded;
