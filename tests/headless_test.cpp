@@ -7,14 +7,7 @@
 #include <string>
 #include <vector>
 
-static Message Press(int x, int y)
-{
-    Message m = {};
-    m.kind = MSG_LBUTTON_DOWN;
-    m.x = x;
-    m.y = y;
-    return m;
-}
+static Message Press(int x, int y) { return MouseMessage(MSG_LBUTTON_DOWN, x, y, 0); }
 
 TEST(Headless, TimerTicksArriveInVirtualTime)
 {

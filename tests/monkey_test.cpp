@@ -84,13 +84,8 @@ int Modifiers()
 
 void Script(int kind, Point p, int flags, unsigned after)
 {
-    Message m = {};
-    m.kind = kind;
-    m.x = p.x;
-    m.y = p.y;
-    m.flags = flags;
     M.at += after;
-    HeadlessAt(M.at, m);
+    HeadlessAt(M.at, MouseMessage(kind, p.x, p.y, flags));
 }
 
 void ScriptCommand(int id, int source)
@@ -193,9 +188,7 @@ void FeedOneEvent()
     else M.at += 1000 + Below(30000);  // the player looks away: the clocks run on
     if (M.at == HeadlessNow()) M.at++;
     if (HeadlessPending() == 0) {
-        Message nothing = {};
-        nothing.kind = MSG_MOUSE_MOVE;
-        HeadlessAt(M.at, nothing);
+        HeadlessAt(M.at, MouseMessage(MSG_MOUSE_MOVE, 0, 0, 0));
     }
 }
 
@@ -208,7 +201,6 @@ void StartProgram(int players)
     HeadlessSetFeeder(FeedOneEvent);
     HeadlessSetWaitLimit(WAIT_LIMIT_MS);
     M.at = 0;
-    FatalExit = 0;  // a new program: nothing has gone wrong yet
     InitApplication();
     Settings.LastPlayerSetting = LastPlayer = players - 1;
     CreateMainWindow();

@@ -309,12 +309,7 @@ TEST_F(PointerTest, SecondPressAfterThreeQuartersOfTheDoubleClickTimeIsAPressOfI
     HeadlessSetDoubleClickTime(400);  // a second press must come within 300 ms
     LayRack("b5");
     Point p = CellCentre(SHOWN_RACK);
-    Message down = {}, up = {};
-    down.kind = MSG_LBUTTON_DOWN;
-    down.flags = MOUSE_LEFT;
-    up.kind = MSG_LBUTTON_UP;
-    down.x = up.x = p.x;
-    down.y = up.y = p.y;
+    Message down = MouseMessage(MSG_LBUTTON_DOWN, p.x, p.y, MOUSE_LEFT), up = MouseMessage(MSG_LBUTTON_UP, p.x, p.y, 0);
     HeadlessAt(10, down);
     HeadlessAt(20, up);
     HeadlessAt(340, down);  // 320 ms after the release

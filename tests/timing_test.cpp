@@ -17,14 +17,7 @@
 #include <set>
 #include <string>
 
-static Message Mouse(int kind)
-{
-    Message m = {};
-    m.kind = kind;
-    m.x = 100;
-    m.y = 100;
-    return m;
-}
+static Message Mouse(int kind) { return MouseMessage(kind, 100, 100, 0); }
 
 static void Fresh()
 {
