@@ -136,7 +136,7 @@ enum { CHECKED_SEEDS = 100, CHECKED_STEP_LIMIT = 2000 };
 TEST_P(TableGroupsInGames, TheListAndTheScanAgreeOnEveryWalk)
 {
     const CheckedGamesCase &c = GetParam();
-    long long checks = 0, mismatches = 0;
+    long long checks = 0;
     for (int players = 2; players <= NUM_SEATS; players++)
         for (unsigned seed = 1; seed <= CHECKED_SEEDS; seed++) {
             StartDemonstration(players, c.level, c.rules, 1000 * players + seed);
@@ -146,10 +146,8 @@ TEST_P(TableGroupsInGames, TheListAndTheScanAgreeOnEveryWalk)
                 DemoStep();
             EXPECT_EQ(TableGroupMismatches, 0) << players << " players, seed " << 1000 * players + seed;
             checks += TableGroupChecks;
-            mismatches += TableGroupMismatches;
         }
     EXPECT_GT(checks, 0);
-    EXPECT_EQ(mismatches, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
