@@ -30,7 +30,6 @@ void DealExpertGame(unsigned seed, int everySeatAPerson)
 {
     HeadlessReset();
     ResetGameTables();
-    FatalExit = 0;
     InitDefaults();
     Settings.Rules = RULES_STANDARD;
     WrapAllowed = 0;

@@ -22,7 +22,6 @@ enum { MESSAGE_LIMIT = 200000, WAIT_LIMIT_MS = 10 * 60 * 1000 };
 void StartProgram()
 {
     NewFixture();
-    PictureMode = 0;
     HeadlessSetScreenWidth(800);
     HeadlessSetWaitLimit(WAIT_LIMIT_MS);
     InitApplication();
@@ -58,11 +57,9 @@ void PressSlot(int slot, unsigned at)
 
 int WindowHeight() { return Recorded.windowHeight; }
 
-// The board shows again after each test, whatever it left paused.
 class QueuedCommands : public testing::Test {
 protected:
     void SetUp() override { StartProgram(); }
-    void TearDown() override { PictureMode = 0; }
 };
 
 // The window height of one pause: the single Pause of a fresh program.
@@ -82,7 +79,6 @@ struct PauseCase { unsigned apart; const char *what; };
 
 class FourPauses : public testing::TestWithParam<PauseCase> {
 protected:
-    void TearDown() override { PictureMode = 0; }
 };
 
 TEST_P(FourPauses, LowerTheWindowOnceAndContinueGivesItsSizeBack)
@@ -162,7 +158,6 @@ struct QuitCase { int pauses; const char *what; };
 
 class QuitInADemonstration : public testing::TestWithParam<QuitCase> {
 protected:
-    void TearDown() override { PictureMode = 0; }
 };
 
 TEST_P(QuitInADemonstration, EndsTheProgram)
