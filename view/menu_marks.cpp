@@ -153,25 +153,12 @@ void ApplyLevel(int level)
 
 void InitDefaults()
 {
-    Settings.Level = LEVEL_NORMAL;
-    Settings.Rules = RULES_STANDARD;
-    Settings.LastPlayerSetting = 1;
-    Settings.SoundOn = 1;
-    Settings.SoundSelect = 1;
-    Settings.SoundLay = 1;
-    Settings.SoundDrawTile = 0;
-    Settings.SoundWin = 1;
-    Settings.SoundError = 1;
-    Settings.SoundQuit = 1;
-    Settings.Landscape = 1;
-    Settings.ExpertTimeLimit = 300;
+    Settings = DEFAULT_SETTINGS;
     SetEnabled(CMD_HELP, 0);
     SetEnabled(CMD_CONTINUE, 0);
     // Save starts grayed, as the menu shows it: nothing has changed yet.
     SetEnabled(CMD_SAVE, 0);
     CheckCommand(CMD_SOUND, Settings.SoundOn);
-    Settings.ShowComputerTiles = 0;
-    Settings.Speed = SPEED_NORMAL;
     CheckCommand(SPEED_NORMAL, 1);
     DemoMode = 0;
     ApplyLevel(Settings.Level);
