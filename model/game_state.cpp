@@ -85,6 +85,12 @@ void NameSeat(char *names, int seat, const char *name)
     memcpy(names + NAME_FIELD * seat, name, n);
 }
 
+void NameComputerSeats(char *names)
+{
+    memset(names, ' ', NAME_BYTES);
+    for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(names, seat, COMPUTER_NAME);
+}
+
 int IsComputerName(const char *field) { return memcmp(field, COMPUTER_NAME, COMPUTER_NAME_LENGTH) == 0; }
 
 // The row-end cells too: a table whose row ends are not empty never checks.
@@ -107,8 +113,7 @@ void ResetGameState()
     }
     CurrentIsComputer = 0;
     CurrentHasOpened = 0;
-    memset(PlayerNames, ' ', sizeof PlayerNames);
-    for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(PlayerNames, seat, COMPUTER_NAME);
+    NameComputerSeats(PlayerNames);
 
     GameState = GAME_DEALT;
     DemoMode = 0;

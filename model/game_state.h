@@ -75,6 +75,8 @@ constexpr char COMPUTER_NAME[] = "Nubo";
 enum { COMPUTER_NAME_LENGTH = sizeof COMPUTER_NAME - 1, NAME_LENGTH = NAME_FIELD - 1 };
 // Writes seat's name into a names block (PlayerNames or a copy), padded with spaces.
 void NameSeat(char *names, int seat, const char *name);
+// Every name blank but seats 1..3, which are the computer's: the names of a game that gives none.
+void NameComputerSeats(char *names);
 int IsComputerName(const char *field);  // the name field begins with the computer's name
 
 // ---- Game phase and results ------------------------------------------------------------------------

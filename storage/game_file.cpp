@@ -383,8 +383,7 @@ static void PlaceTiles()
 static void ApplyNames(int withResults)
 {
     if (!Image.hasNames) {
-        memset(PlayerNames, ' ', NAME_BYTES);
-        for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(PlayerNames, seat, COMPUTER_NAME);
+        NameComputerSeats(PlayerNames);
         GamesWon[0] = Image.legacy[3];
         GamesWon[1] = Image.legacy[1];
         PenaltyPoints[0] = Image.legacy[2];
@@ -638,8 +637,7 @@ int CheckGameFile(const char *path, char *report, int size)
     if (Image.hasNames) {
         memcpy(names, Image.names, NAME_BYTES);
     } else {
-        memset(names, ' ', NAME_BYTES);
-        for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(names, seat, COMPUTER_NAME);
+        NameComputerSeats(names);
     }
     int n = snprintf(report, size, "state %d pool %d players %d names ", Image.state, Image.poolCount,
                      Image.settings[FIELD_LAST_PLAYER] + 1);
