@@ -43,6 +43,7 @@ struct SoundModule {
     void (*prepare)(const char *url);
     void (*start)(const char *url);
     int (*hasOutput)();
+    bool heard;  // an audio output was there when the module was loaded
 };
 
 // Installed, the module lies in lib/nubo beside the program's bin folder. Where the build made it is
@@ -62,13 +63,15 @@ SoundModule LoadModule()
         QLibrary library(place);
         SoundModule m = {(void (*)(const char *))library.resolve("NuboPrepareWave"),
                          (void (*)(const char *))library.resolve("NuboStartWave"),
-                         (int (*)())library.resolve("NuboHasAudioOutput")};
+                         (int (*)())library.resolve("NuboHasAudioOutput"), false};
         if (m.prepare && m.start && m.hasOutput) return m;
     }
     return SoundModule{};
 }
 
 // Loaded at the first sound; all sounds start loading then, so the later ones are ready when they come.
+// With no audio output nothing is loaded or started: there is nothing to hear, and sounds still
+// loading would hold up the program's end.
 const SoundModule &Module()
 {
     static bool loaded;
@@ -76,7 +79,8 @@ const SoundModule &Module()
     if (!loaded) {
         loaded = true;
         module = LoadModule();
-        if (module.prepare)
+        module.heard = module.hasOutput && module.hasOutput();
+        if (module.heard)
             for (int id = FIRST_SOUND; id <= LAST_SOUND; id++) module.prepare(SoundUrl(id).constData());
     }
     return module;
@@ -119,7 +123,7 @@ int QtSoundSide()
 {
     const SoundModule &module = Module();
     if (!module.hasOutput) return SOUND_SIDE_MISSING;
-    return module.hasOutput() ? SOUND_SIDE_HEARD : SOUND_SIDE_SILENT;
+    return module.heard ? SOUND_SIDE_HEARD : SOUND_SIDE_SILENT;
 }
 
 // Plays the sound and returns after its length as its header gives it, counted from the call (the
@@ -136,9 +140,9 @@ void QtPlayWave(int sound)
     long ms = WaveLengthMs((const unsigned char *)wave.constData(), wave.size());
     if (ms < 0) return;
     const SoundModule &module = Module();
-    if (module.start) module.start(SoundUrl(sound).constData());
+    if (module.heard) module.start(SoundUrl(sound).constData());
     // Once the window is gone nobody sees the pacing: a sound nobody hears keeps no one waiting.
-    if (QtWindowHidden() && QtSoundSide() != SOUND_SIDE_HEARD) return;
+    if (QtWindowHidden() && !module.heard) return;
     WaitFor(ms - (long)called.elapsed());
 }
 
