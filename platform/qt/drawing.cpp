@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 #include <QResource>
 #include <QWidget>
 
@@ -57,26 +58,48 @@ int LineHeight(QFont *font, int size)
     return QFontMetrics(*font).height();
 }
 
-}  // namespace
-
-// Line heights grow with the size, so the answer is found by stepping from a first guess: a line
-// about 1.08 times the size. Every size tried loads a font, and the answer takes two loads at best
-// (the answer and the size above it), reached when the guess is the answer or one above it: the
-// status line's bold sans lines at 1.06 to 1.12 times its size, so it takes two where trying every
-// size downward from the cell height would load three to five.
-int FittedPixelSize(QFont font, int height)
+// A line's height at a size, from a face already loaded: sizing a loaded face matches no font and
+// reads no configuration, and its ascent and descent, each rounded, are the line a font loaded at that
+// size has.
+int LineHeightOfFace(QRawFont face, int size)
 {
-    int most = height > 1 ? height : 1;
-    int size = qBound(1, qRound(most / TYPICAL_LINE_PER_SIZE), most);
-    if (LineHeight(&font, size) <= most) {
-        while (size < most && LineHeight(&font, size + 1) <= most) size++;
+    face.setPixelSize(size);
+    return qRound(face.ascent()) + qRound(face.descent());
+}
+
+// The largest size from `size` whose line fits, stepping up or down: line heights grow with the size.
+template <typename Height>
+int StepToFit(int size, int most, Height lineHeight)
+{
+    if (lineHeight(size) <= most) {
+        while (size < most && lineHeight(size + 1) <= most) size++;
         return size;
     }
     while (size > 1) {
         size--;
-        if (LineHeight(&font, size) <= most) break;
+        if (lineHeight(size) <= most) break;
     }
     return size;
+}
+
+}  // namespace
+
+// Every size a font is loaded at costs a font match, so the font is loaded once, at a first guess (a
+// line about 1.08 times the size), and the sizes are tried on that loaded face. The answer is then
+// loaded for drawing anyway; should its line not fit after all (a face that sizes otherwise, as a
+// bitmap font may), the sizes are tried by loading each.
+int FittedPixelSize(QFont font, int height)
+{
+    int most = height > 1 ? height : 1;
+    int guess = qBound(1, qRound(most / TYPICAL_LINE_PER_SIZE), most);
+    font.setPixelSize(guess);
+    QRawFont face = QRawFont::fromFont(font);
+    int size = guess;
+    if (face.isValid()) {
+        size = StepToFit(guess, most, [&](int tried) { return LineHeightOfFace(face, tried); });
+        if (LineHeight(&font, size) <= most) return size;
+    }
+    return StepToFit(size, most, [&](int tried) { return LineHeight(&font, tried); });
 }
 
 // The target, ready to be drawn on or read.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 
 #include "platform/qt/qt_internal.h"
@@ -37,6 +38,19 @@ TEST(FontFit, TheFittedSizeIsTheLargestWhoseLinesFit)
     for (const QFont &face : faces)
         for (int height : heights)
             EXPECT_EQ(FittedPixelSize(face, height), ByTryingEverySize(face, height)) << face.family().toStdString() << " " << height;
+}
+
+// The sizes are tried on one loaded face; every face this machine has, plain and bold, must size as
+// loading it at each size does.
+TEST(FontFit, EveryInstalledFaceFitsAsLoadingEachSizeWould)
+{
+    const int heights[] = {9, 17, 28};
+    for (const QString &family : QFontDatabase::families())
+        for (bool bold : {false, true})
+            for (int height : heights) {
+                QFont face = Face(family.toUtf8().constData(), bold, false);
+                EXPECT_EQ(FittedPixelSize(face, height), ByTryingEverySize(face, height)) << family.toStdString() << " " << height;
+            }
 }
 
 }  // namespace
