@@ -47,11 +47,11 @@ int main(int argc, char **argv)
     CreateFonts();
     LoadLayout();
     SeedRandom(1);
+    PaintSpy spy;
+    QtMainWindow()->centralWidget()->installEventFilter(&spy);
     DealNewGame();
     PaintWindow();
     Sys->StartTimer(CLOCK_TIMER, 1000);
-    PaintSpy spy;
-    QtMainWindow()->centralWidget()->installEventFilter(&spy);
     while (!painted) PumpMessage();
 
     long long cpu = CpuUs(), wall = MonotonicNs();

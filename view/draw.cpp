@@ -75,12 +75,10 @@ static void DrawPicture()
     PictureMode++;
 }
 
+// The whole picture drawn satisfies the repaint already asked for, whose request is taken after the
+// drawing: looking at the queue lets the window show itself, and it then shows the finished picture.
 void PaintWindow()
 {
-    // Painting now satisfies a repaint the window system has already asked for.
-    Message m;
-    Sys->FindMessage(&m, MSG_PAINT, MSG_PAINT, 1);
-
     DrawBackground();
     if (PictureMode <= 0)
         DrawGame();
@@ -91,6 +89,8 @@ void PaintWindow()
     DrawCell(SPRITE_PLAYED, SLOT_PLAYED_BUTTON);
     DrawCell(SPRITE_CHECK, SLOT_CHECK_BUTTON);
     DrawKeyFrameOverBoard();  // an empty cell is not drawn on its own: its frame comes last
+    Message m;
+    Sys->FindMessage(&m, MSG_PAINT, MSG_PAINT, 1);
 }
 
 // The person on turn's name up to its first blank, or "" while a computer seat plays or before a deal.

@@ -144,7 +144,7 @@ public:
         }
         buffer = rescaled;
         if (!drawn.isEmpty()) drawn = drawn.adjusted(-1, -1, 1, 1) & game;  // the smoothing reaches a pixel out
-        QueuePaintRequest();
+        AskRepaintAfterLook();
     }
 
     // The game pixel under a point given in Qt's units.

@@ -28,7 +28,20 @@ void Tick(int id)
     if (t.timer->interval() != t.period) t.timer->start(t.period);
 }
 
+// A repaint the front end itself needs (the back buffer made again at a new scale) is queued once the
+// look in progress is over: the game takes its own paint request after drawing, and a request that
+// arose while it looked would go with it, leaving the rescaled picture unpainted.
+bool repaintAfterLook;
+
+void QueueRepaintAsked()
+{
+    if (repaintAfterLook) QueuePaintRequest();
+    repaintAfterLook = false;
+}
+
 }  // namespace
+
+void AskRepaintAfterLook() { repaintAfterLook = true; }
 
 TimersHeld::TimersHeld()
 {
@@ -66,15 +79,20 @@ void EnqueueMouse(int kind, int x, int y, int flags) { QueueMouse(MouseMessage(k
 // Blocks in Qt's event wait (no spinning) until a message of the range is queued; takes it undispatched.
 int QtWaitMessage(Message *msg, int first, int last)
 {
-    while (!QueueFind(msg, first, last, 1))
+    QueueRepaintAsked();
+    while (!QueueFind(msg, first, last, 1)) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        QueueRepaintAsked();
+    }
     return msg->kind != MSG_QUIT;
 }
 
 int QtFindMessage(Message *msg, int first, int last, int remove)
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return QueueFind(msg, first, last, remove);
+    int found = QueueFind(msg, first, last, remove);
+    QueueRepaintAsked();
+    return found;
 }
 
 void QtQueueMessage(const Message *msg) { QueueAppend(*msg); }

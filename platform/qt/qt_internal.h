@@ -18,6 +18,7 @@ class QMainWindow;
 // The queue (message_queue.cpp, over platform/message_queue.h). Qt's callbacks only ever append to it.
 void EnqueueKind(int kind, int param, int code);
 void EnqueueMouse(int kind, int x, int y, int flags);
+void AskRepaintAfterLook();  // the game is asked to paint anew once the look at the queue in progress ends
 // While one lives, the game's timers stand still; when it ends each goes on with what was left of its
 // period, as if no time had passed (which is what the headless platform's dialogs take). A file dialog
 // holds them, so nothing wakes the program while the player chooses.

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QScreen>
 
 #include <functional>
 
 #include "platform/qt/qt_platform.h"
 #include "shell/main_window.h"
+#include "view/draw.h"
+#include "view/layout.h"
 
 namespace {
 
@@ -68,6 +71,38 @@ TEST_F(BoardPaintTest, TheBoardShowsTheWindowColourUntilTheGameDrawsAndWhatItDre
         c.draw();
         EXPECT_EQ(ShowsRed(), c.red) << c.what;
     }
+}
+
+// How far apart two pictures of one size are on average, in shades per channel.
+double MeanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); y++)
+        for (int x = 0; x < a.width(); x++) {
+            QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// The window shows what painting the game's window drew once the paint returns, with no further look
+// at the queue: the screen's picture is not the cleared board the game was about to paint over. (The
+// screen got the picture in parts, so its smoothing may differ by a shade where the parts meet; the
+// offscreen screen's picture may also end before the window does.)
+TEST_F(BoardPaintTest, ThePaintedPictureIsOnTheScreenWhenThePaintReturns)
+{
+    LoadLayout();
+    InvalidateBoard(0);
+    QApplication::processEvents();
+    PaintWindow();
+    QMainWindow *window = QtMainWindow();
+    QWidget *board = window->centralWidget();
+    QImage screen = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage painted = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPoint corner = board->mapTo(window, QPoint(0, 0)) * board->devicePixelRatioF();
+    QRect seen = QRect(corner, painted.size()) & screen.rect();
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_LT(MeanDifference(screen.copy(seen), painted.copy(seen.translated(-corner))), 8.0);
 }
 
 }  // namespace

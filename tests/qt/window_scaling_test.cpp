@@ -8,6 +8,7 @@
 #include "platform/qt/fitting.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/main_window.h"
+#include "view/draw.h"
 #include "view/layout.h"
 #include "view/waits.h"
 
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QtMath>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 void RememberedWindow(QSize *size, bool *maximised);
@@ -150,6 +152,29 @@ TEST_F(WindowScalingTest, ALowerBoardInAMaximisedWindowLeavesNothingOfTheOldOne)
     EXPECT_GT(OnScreen(MARK_COLOUR), 0);
     EXPECT_EQ(OnScreen(BOARD_COLOUR), 0);
     Sys->PlaceWindow(4, 4, 751, FrameHeight + 519);
+}
+
+// A window grown to a new whole scale while the game paints: the paint takes its own request after
+// drawing, so the buffer made again at the new scale must still be painted anew, as the game's loop
+// would, and not keep the old picture enlarged.
+TEST_F(WindowScalingTest, ABufferRescaledWhileTheGamePaintsIsPaintedAnewAtItsScale)
+{
+    QSize game = BoardGamePixels();
+    SizeClientArea(game);
+    DrainQueue();
+    ASSERT_EQ(int(QtBackBuffer()->devicePixelRatio()), 1);
+    qreal ratio = BoardWidget()->devicePixelRatioF();
+    QSize twice(qRound(2 * game.width() / ratio), qRound(2 * game.height() / ratio));
+    QSize window = twice + QSize(0, QtMainWindow()->height() - BoardWidget()->height());
+    QTimer::singleShot(0, [window] { QtMainWindow()->resize(window); });  // when the game next looks at its queue
+
+    PaintWindow();
+    ASSERT_EQ(int(QtBackBuffer()->devicePixelRatio()), 2);
+    Message m;
+    while (Sys->FindMessage(&m, MSG_PAINT, MSG_PAINT, 1)) PaintWindow();
+    QImage painted = QtBackBuffer()->copy();
+    PaintWindow();
+    EXPECT_TRUE(painted == *QtBackBuffer());
 }
 
 // A press at the centre of a cell as the screen shows it reaches the game as a press on that cell;
