@@ -300,7 +300,7 @@ TEST(Commands, PauseLocksTheGameCommandsAndContinueGivesThemBack)
 TEST(Commands, PauseStopsTheClockAndContinueStartsItAtItsPace)
 {
     struct Case { int demo; int period; };
-    for (Case c : {Case{0, CLOCK_PERIOD_MS}, Case{1, 250}}) {
+    for (Case c : {Case{0, CLOCK_PERIOD_MS}, Case{1, DEMO_CLOCK_MS}}) {
         StartCommands();
         DemoMode = c.demo;
         StartClock(c.period);

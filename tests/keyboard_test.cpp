@@ -42,17 +42,12 @@ static void PressKeys(int key, int times)
     for (int i = 0; i < times; i++) PressKey(key);
 }
 
-static int Inside(const Rect &inner, const Rect &outer)
-{
-    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
-}
-
 // The last thing filled lies inside the cell in the frame's inner colour: the frame was drawn last.
 static int FrameDrawnLastOver(int cell)
 {
+    if (Recorded.fills == 0) return 0;
     const FillRecord &last = Recorded.fillLog[(Recorded.fills - 1) % FILL_LOG_SIZE];
-    return Recorded.fills > 0 && last.colour == KEY_FRAME_INNER && Inside(last.area, CellRect[cell]);
+    return last.colour == KEY_FRAME_INNER && Inside(last.area, CellRect[cell]);
 }
 
 // ---- Where the cursor goes --------------------------------------------------------------------------
@@ -343,13 +338,19 @@ TEST_F(KeyboardTest, AKeyGoesOnFromTheComputersTilesShown)
     }
 }
 
-TEST_F(KeyboardTest, TheDrawKeyTakesATileAndPassesTheTurn)
+// A dealt game with seat 0 on turn, its rack shown as dealt.
+static void DealForKeys(unsigned seed)
 {
-    SeedRandom(5);
+    SeedRandom(seed);
     DealNewGame();
     LoadLayout();
     for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     TakeSnapshot();
+}
+
+TEST_F(KeyboardTest, TheDrawKeyTakesATileAndPassesTheTurn)
+{
+    DealForKeys(5);
     int pool = PoolCount;
     PressKey('D');
     EXPECT_EQ(TurnCounter, 2);
@@ -371,15 +372,6 @@ TEST_F(KeyboardTest, KeysDoNothingWhileThePausePictureIsUp)
 }
 
 // ---- Any keys at all --------------------------------------------------------------------------------
-
-static void DealForKeys(unsigned seed)
-{
-    SeedRandom(seed);
-    DealNewGame();
-    LoadLayout();
-    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
-    TakeSnapshot();
-}
 
 static int IsCursorCell(int cell) { return cell >= 1 && cell < RACK_END && !(cell <= TABLE_CELLS && IsSeparator(cell)); }
 

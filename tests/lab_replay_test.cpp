@@ -239,13 +239,14 @@ TEST(LabInput, FastHandsDropTheTileAndTheCommandAfterItIsCarriedOut)
     SavePosition(in, "g9 b4 r2 o7", 1);
     const std::string pick = "click:" + RackPoint(2), drop = "click:" + TablePoint(0, 4), sort = "command:20";
     int status;
+    EXPECT_EQ(Lab("input " + in.string() + " " + slow.string() + " 3 small " + pick + " " + drop + " " + sort, &status),
+              "selection 0 state 1\n");
+    std::string b = Lab("dump " + slow.string(), &status);
     for (unsigned gap : {40u, 90u, 150u, 250u}) {
         std::string g = "@" + std::to_string(gap) + ":";
         EXPECT_EQ(Lab("input " + in.string() + " " + fast.string() + " 3 small " + pick + " " + g + drop + " @60:" + sort, &status),
                   "selection 0 state 1\n") << gap;
-        EXPECT_EQ(Lab("input " + in.string() + " " + slow.string() + " 3 small " + pick + " " + drop + " " + sort, &status),
-                  "selection 0 state 1\n") << gap;
-        std::string a = Lab("dump " + fast.string(), &status), b = Lab("dump " + slow.string(), &status);
+        std::string a = Lab("dump " + fast.string(), &status);
         EXPECT_EQ(DumpLine(a, "row 0").rfind("row 0 1 2 3 4 72", 0), 0u) << gap << "\n" << DumpLine(a, "row 0");
         EXPECT_EQ(DumpLine(a, "rack shown"), DumpLine(b, "rack shown")) << gap;
         EXPECT_NE(DumpLine(a, "rack shown").rfind("rack shown 23 73 44", 0), 0u) << "the rack was sorted";

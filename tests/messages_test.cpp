@@ -178,7 +178,7 @@ TEST(Messages, AModalWindowInADemonstrationKeepsItsPace)
     for (Case c : {Case{0, CLOCK_PERIOD_MS}, Case{1, DEMO_CLOCK_MS}}) {
         NewFixture();
         DemoMode = c.demo;
-        StartClock(c.demo ? DEMO_CLOCK_MS : CLOCK_PERIOD_MS);
+        StartClock(int(c.period));
         ShowAbout();
         unsigned closed = HeadlessNow();
         Message m;

@@ -29,6 +29,12 @@ int Cell(int row, int column) { return TABLE_COLUMNS * row + column; }
 
 bool StatusShows(int textId) { return strstr(StatusText, StringText(textId)) != nullptr; }
 
+int Inside(const Rect &inner, const Rect &outer)
+{
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
 Point CellCentre(int cell)
 {
     const Rect &r = CellRect[cell];

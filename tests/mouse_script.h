@@ -10,6 +10,7 @@ void NewMouseFixture();
 int Cell(int row, int column);  // the table cell at row 0..7, column 1..23
 bool StatusShows(int textId);    // the status line shows this text
 Point CellCentre(int cell);
+int Inside(const Rect &inner, const Rect &outer);  // inner lies wholly within outer
 // Each of these queues its messages from a moment after the current virtual time and handles every
 // message until nothing is left to come. `flags` adds MOUSE_CTRL or MOUSE_SHIFT.
 void Click(int x, int y, int flags = 0);

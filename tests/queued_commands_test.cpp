@@ -77,9 +77,7 @@ int HeightOfOnePause()
 // grayed, on arrival or when their turn comes. Continue then gives back the height of before the pause.
 struct PauseCase { unsigned apart; const char *what; };
 
-class FourPauses : public testing::TestWithParam<PauseCase> {
-protected:
-};
+class FourPauses : public testing::TestWithParam<PauseCase> {};
 
 TEST_P(FourPauses, LowerTheWindowOnceAndContinueGivesItsSizeBack)
 {
@@ -156,9 +154,7 @@ TEST_F(QueuedCommands, AGrayedCommandDoesNothingFromTheMenuOrTheKeyboard)
 // Quit ends the program during a demonstration, and after Pause was pressed again and again in it.
 struct QuitCase { int pauses; const char *what; };
 
-class QuitInADemonstration : public testing::TestWithParam<QuitCase> {
-protected:
-};
+class QuitInADemonstration : public testing::TestWithParam<QuitCase> {};
 
 TEST_P(QuitInADemonstration, EndsTheProgram)
 {

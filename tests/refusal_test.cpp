@@ -17,12 +17,6 @@
 
 enum { WARNING_COLOUR = 0xE00000, STATUS_BLUE = 0x0000FA, FLASH_MS = 250 };
 
-static int Inside(const Rect &inner, const Rect &outer)
-{
-    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
-}
-
 // A red fill inside the slot among the fills made since `since`.
 static int FlashedSince(int since, int slot)
 {

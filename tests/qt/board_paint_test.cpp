@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "game_window.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/main_window.h"
 #include "view/draw.h"
@@ -30,12 +31,7 @@ bool ShowsRed()
 
 class BoardPaintTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        InitApplication();
-        CreateMainWindow();
-        CreateFonts();
-    }
+    void SetUp() override { OpenGameWindow(); }
 };
 
 struct PaintCase {

@@ -45,6 +45,7 @@ TEST(FontFit, TheFittedSizeIsTheLargestWhoseLinesFit)
 TEST(FontFit, EveryInstalledFaceFitsAsLoadingEachSizeWould)
 {
     const int heights[] = {9, 17, 28};
+    ASSERT_FALSE(QFontDatabase::families().isEmpty());
     for (const QString &family : QFontDatabase::families())
         for (bool bold : {false, true})
             for (int height : heights) {

@@ -12,6 +12,13 @@ inline void HandleQueuedSizes()
     while (Sys->FindMessage(&m, MSG_SIZE, MSG_SIZE, 1)) MainWindowProc(&m);
 }
 
+// Every message waiting in the game's queue thrown away.
+inline void DrainQueue()
+{
+    Message m;
+    while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1)) {}
+}
+
 // The main window made, its fonts created and its first sizes handled, showing the board (not the pause picture).
 inline void OpenGameWindow()
 {

@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "game_window.h"
 #include "ids/ids.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/main_window.h"
@@ -18,13 +19,6 @@
 #include "view/waits.h"
 
 namespace {
-
-void EmptyQueue()
-{
-    Message m;
-    while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1)) {
-    }
-}
 
 QWidget *BoardWidget()
 {
@@ -49,7 +43,7 @@ TEST_P(BoardKey, BecomesAKeyMessageWithTheKeysHeld)
 {
     const KeyCase &c = GetParam();
     QWidget *board = BoardWidget();
-    EmptyQueue();
+    DrainQueue();
     QTest::keyClick(board, c.key, c.modifiers);
     std::vector<Message> keys = QueuedKeys();
     ASSERT_EQ(keys.size(), 1u) << c.key;
@@ -71,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, BoardKey, testing::Values(
 TEST(BoardKeys, KeysWithAltBelongToTheMenuAndOthersAreNotTaken)
 {
     QWidget *board = BoardWidget();
-    EmptyQueue();
+    DrainQueue();
     QTest::keyClick(board, Qt::Key_N, Qt::AltModifier);
     QTest::keyClick(board, Qt::Key_F5);
     QTest::keyClick(board, Qt::Key_Shift);
@@ -81,7 +75,7 @@ TEST(BoardKeys, KeysWithAltBelongToTheMenuAndOthersAreNotTaken)
 TEST(BoardKeys, AHeldKeySaysItRepeats)
 {
     QWidget *board = BoardWidget();
-    EmptyQueue();
+    DrainQueue();
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(board, &repeat);
     std::vector<Message> keys = QueuedKeys();
@@ -95,7 +89,7 @@ TEST(BoardKeys, F1SendsTheRulesCommandAsAnAccelerator)
     InitApplication();
     QWidget *board = BoardWidget();
     QApplication::setActiveWindow(QtMainWindow());
-    EmptyQueue();
+    DrainQueue();
     QTest::keyClick(board, Qt::Key_F1);
     Message m;
     ASSERT_EQ(Sys->FindMessage(&m, MSG_COMMAND, MSG_COMMAND, 1), 1);
@@ -110,7 +104,7 @@ TEST(BoardKeys, AnAcceleratorReachingTheBoardSendsItsCommand)
 {
     InitApplication();
     QWidget *board = BoardWidget();
-    EmptyQueue();
+    DrainQueue();
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(board, &f1);
     QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, "\x13");
@@ -144,7 +138,7 @@ TEST(RulesDialog, ShowsThePageReadOnlyAndClosesOnOk)
     });
     ShowRules();
     Sys->StopTimer(CLOCK_TIMER);  // the dialog started the clock again: no tick is left for the next test
-    EmptyQueue();
+    DrainQueue();
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(shown.startsWith("Spelregler")) << shown.left(40).toStdString();
     EXPECT_TRUE(shown.contains("Piltangenterna"));

@@ -1,5 +1,6 @@
 // message_queue_test.cpp — the Qt platform's own queue: filtered waits, one pending tick per timer,
 // stopped timers, and the messages that mouse, keys, menu and close turn into.
+#include "game_window.h"
 #include "ids/ids.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
@@ -19,12 +20,6 @@
 #include <QtMath>
 
 namespace {
-
-void DrainQueue()
-{
-    Message m;
-    while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1)) {}
-}
 
 void RunQtFor(int ms)
 {

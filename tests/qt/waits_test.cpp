@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "game_window.h"
 #include "ids/ids.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/main_window.h"
@@ -34,9 +35,7 @@ protected:
 
     void SetUp() override
     {
-        InitApplication();
-        CreateMainWindow();
-        CreateFonts();
+        OpenGameWindow();
         // No tick left by an earlier test may end a wait before it has run the window's events.
         Sys->StopTimer(CLOCK_TIMER);
         Sys->StopTimer(WAIT_TIMER);

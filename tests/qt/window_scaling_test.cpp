@@ -33,12 +33,6 @@ const int BOARD_COLOUR = 0x336699, MARK_COLOUR = 0xFF0000;
 
 QWidget *BoardWidget() { return QtMainWindow()->centralWidget(); }
 
-void DrainQueue()
-{
-    Message m;
-    while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1)) {}
-}
-
 QSize BoardGamePixels() { return QtBackBuffer()->deviceIndependentSize().toSize(); }
 
 // Sizes the window as a player would, so that its client area is `device` device pixels (whole units
@@ -177,8 +171,6 @@ TEST_F(WindowScalingTest, ABufferRescaledWhileTheGamePaintsIsPaintedAnewAtItsSca
     EXPECT_TRUE(painted == *QtBackBuffer());
 }
 
-// A press at the centre of a cell as the screen shows it reaches the game as a press on that cell;
-// one in the margin beside the board reaches it on none.
 // The window draws only the rows of the back buffer that hold anything but the window colour; on the
 // screen that must be the whole buffer scaled, smoothing included, to the last shade.
 TEST_F(WindowScalingTest, TheBoardShowsTheWholeBufferScaledHoweverLittleWasDrawn)
@@ -218,12 +210,25 @@ TEST_F(WindowScalingTest, TheBoardShowsTheWholeBufferScaledHoweverLittleWasDrawn
     }
 }
 
+// A press and release at a point of the client area given in device pixels; whether the game got the
+// press, which `press` then holds.
+bool PressAt(QPointF device, Message *press)
+{
+    QWidget *board = BoardWidget();
+    QPoint at = (device / board->devicePixelRatioF()).toPoint();
+    DrainQueue();
+    QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, at);
+    return Sys->FindMessage(press, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN, 1) == 1;
+}
+
+// A press at the centre of a cell as the screen shows it reaches the game as a press on that cell;
+// one in the margin beside the board reaches it on none.
 TEST_F(WindowScalingTest, APressMapsBackToTheCellUnderItAtScales1Point5And2AndToNoneInAMargin)
 {
     const QSize clients[] = {{1566, 1038}, {1128, 780}, {1128, 900}};
     const int cells[] = {1, 30, TABLE_CELLS - 1, SHOWN_RACK, SHOWN_RACK + 17};
     QWidget *board = BoardWidget();
-    qreal ratio = board->devicePixelRatioF();
     QTest::mouseRelease(board, Qt::LeftButton);  // no button left held by an earlier test's clicks
     for (QSize client : clients) {
         SCOPED_TRACE(testing::Message() << client.width() << " x " << client.height());
@@ -233,18 +238,14 @@ TEST_F(WindowScalingTest, APressMapsBackToTheCellUnderItAtScales1Point5And2AndTo
         for (int cell : cells) {
             const Rect &r = CellRect[cell];
             QPointF centre((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
-            QPointF device = view.shown.topLeft() + centre * view.scale;
-            DrainQueue();
-            QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, (device / ratio).toPoint());
-            QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, (device / ratio).toPoint());
             Message m;
-            ASSERT_EQ(Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN, 1), 1);
+            ASSERT_TRUE(PressAt(view.shown.topLeft() + centre * view.scale, &m));
             EXPECT_EQ(PressedCell(m.x, m.y), cell);
             EXPECT_LE(qAbs(m.x - centre.x()), 1.0);
             EXPECT_LE(qAbs(m.y - centre.y()), 1.0);
         }
     }
-        // In the margins of 32 device pixels left and right of the board at scale 2, and of 60 above and
+    // In the margins of 32 device pixels left and right of the board at scale 2, and of 60 above and
     // below it at scale 1.5.
     const struct {
         QSize client;
@@ -252,12 +253,8 @@ TEST_F(WindowScalingTest, APressMapsBackToTheCellUnderItAtScales1Point5And2AndTo
     } margins[] = {{{1566, 1038}, {6, 500}}, {{1566, 1038}, {1560, 30}}, {{1128, 900}, {600, 20}}, {{1128, 900}, {10, 880}}};
     for (const auto &margin : margins) {
         SizeClientArea(margin.client);
-        QPointF device = margin.device;
-        DrainQueue();
-        QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, (device / ratio).toPoint());
-        QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, (device / ratio).toPoint());
         Message m;
-        ASSERT_EQ(Sys->FindMessage(&m, MSG_LBUTTON_DOWN, MSG_LBUTTON_DOWN, 1), 1);
+        ASSERT_TRUE(PressAt(margin.device, &m));
         EXPECT_EQ(PressedCell(m.x, m.y), 0) << m.x << ", " << m.y;
         for (int slot = SLOT_STATUS_BAND; slot < SLOT_COUNT; slot++) {
             if (slot != SLOT_BOARD) {
