@@ -7,7 +7,6 @@
 
 namespace {
 
-const double ROUNDING = 1e-9;  // what floating point may leave of a whole number
 const double SMALLEST_SCALE = 1.0 / 64;  // a client area of no size still maps points somewhere
 const int LARGEST_BUFFER_SCALE = 4;  // 959 x 667 game pixels at 4 x 4 device pixels: about 41 MB
 

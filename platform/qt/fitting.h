@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSize>
 
+const double ROUNDING = 1e-9;  // what floating point may leave of a whole number
+
 // The board as the client area shows it. Lengths are device pixels of the client area.
 struct BoardView {
     double scale;  // device pixels per game pixel

@@ -84,7 +84,6 @@ int KeyFlags(const QKeyEvent *e)
 // Qt's units (logical pixels) per game pixel when a game pixel is the whole number of device pixels
 // nearest the screen's ratio: the board's size at start-up, and how the game is told sizes. On a
 // screen of ratio 1.5 that is 2 device pixels per game pixel, 2 / 1.5 of Qt's units.
-const qreal ROUNDING = 1e-9;  // what floating point may leave of a whole number
 
 qreal UnitsPerGamePixel(qreal ratio) { return WholeScale(ratio) / ratio; }
 
@@ -105,7 +104,6 @@ public:
     // read, so a buffer replaced before that (the window's first size, at once followed by the
     // layout's) costs no writing.
     bool unfilled = false;
-    QColor clearedTo;
 
     BoardWidget()
     {
@@ -480,7 +478,7 @@ void FillClearedBoard()
     Board();
     if (!board->unfilled) return;
     board->unfilled = false;
-    QPainter(&board->buffer).fillRect(GameRect(board->buffer), board->clearedTo);
+    QPainter(&board->buffer).fillRect(GameRect(board->buffer), GameColour(COLOUR_WINDOW));
 }
 
 void BoardDrawnOn(const QRect &area)
@@ -615,7 +613,6 @@ void QtInvalidate(const Rect *area)
     if (!area) {
         board->drawn = QRect();
         board->unfilled = true;
-        board->clearedTo = GameColour(COLOUR_WINDOW);
     } else if (!board->unfilled) {
         QPainter(&buffer).fillRect(cleared, GameColour(COLOUR_WINDOW));
     }

@@ -23,16 +23,21 @@ public:
         QObject::connect(this, &QAction::triggered, [this] { EnqueueKind(MSG_COMMAND, id, 0); });
     }
 
+    void SendAsAccelerator()
+    {
+        if (isEnabled()) EnqueueKind(MSG_COMMAND, id, 1);
+    }
+
 protected:
     bool event(QEvent *e) override
     {
         if (e->type() != QEvent::Shortcut) return QAction::event(e);
-        if (isEnabled()) EnqueueKind(MSG_COMMAND, id, 1);
+        SendAsAccelerator();
         return true;
     }
 };
 
-std::map<int, QAction *> actions;
+std::map<int, CommandAction *> actions;
 
 // The keys of an accelerator of the menu table; empty for none.
 QKeySequence AcceleratorKeys(int accelerator)
@@ -73,7 +78,7 @@ void QtBuildMenu(const MenuEntry *entries, int count)
         } else if (e.kind == MENU_SEPARATOR) {
             if (pullDown) pullDown->addSeparator();
         } else if (e.kind == MENU_ITEM) {
-            QAction *action = new CommandAction(text, bar, e.id);
+            CommandAction *action = new CommandAction(text, bar, e.id);
             if (pullDown) pullDown->addAction(action);
             else bar->addAction(action);
             actions[e.id] = action;
@@ -90,7 +95,7 @@ bool SendAcceleratorOf(const QKeyEvent *e)
     QKeySequence pressed(e->keyCombination());
     for (auto &entry : actions)
         if (!entry.second->shortcut().isEmpty() && entry.second->shortcut() == pressed) {
-            if (entry.second->isEnabled()) EnqueueKind(MSG_COMMAND, entry.first, 1);
+            entry.second->SendAsAccelerator();
             return true;
         }
     return false;

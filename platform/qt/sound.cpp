@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLibrary>
-#include <QMainWindow>
 #include <QTimer>
 
 #include <string.h>

@@ -29,12 +29,16 @@ void RememberedWindow(QSize *size, bool *maximised)
     *maximised = memory.value("window/maximised", true).toBool();
 }
 
+// The settings file is written only for a change: the window remembers itself after every start.
 void RememberWindow(QSize size, bool maximised)
 {
     QSettings memory = Memory();
-    if (size.isValid()) memory.setValue("window/size", size);
-    else memory.remove("window/size");
-    memory.setValue("window/maximised", maximised);
+    QSize keptSize;
+    bool keptMaximised = true;
+    RememberedWindow(&keptSize, &keptMaximised);
+    if (size.isValid() && size != keptSize) memory.setValue("window/size", size);
+    if (!size.isValid() && memory.contains("window/size")) memory.remove("window/size");
+    if (maximised != keptMaximised || !memory.contains("window/maximised")) memory.setValue("window/maximised", maximised);
 }
 
 QString InLastFolder(const QString &proposed)
