@@ -8,7 +8,6 @@
 #include "computer/table_space.h"
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
-#include "model/group_rules.h"
 #include "model/table_groups.h"
 #include "view/draw.h"
 

@@ -11,13 +11,13 @@
 #include "computer/joker_finish.h"
 #include "computer/opening_play.h"
 #include "computer/rack_groups.h"
+#include "computer/rack_tiles.h"
 #include "computer/run_bridge.h"
 #include "computer/sets_to_runs.h"
 #include "computer/table_space.h"
 #include "computer/three_runs.h"
 #include "ids/ids.h"
 #include "model/game_state.h"
-#include "model/group_rules.h"
 #include "model/table_groups.h"
 #include "model/tile_pool.h"
 #include "platform/platform.h"
@@ -273,12 +273,7 @@ static int RightBound(int e)
 static void MoveGroupTo(int s, int e, int place)
 {
     ShowStatus(TEXT_MAKING_ROOM, 2);
-    for (int cell = s; cell <= e; cell++) {
-        int dst = place + cell - s;
-        int mark = PlayMarks[cell];
-        MoveTile(dst, Board[cell], cell, EMPTY_TABLE);
-        PlayMarks[dst] = mark;
-    }
+    for (int cell = s; cell <= e; cell++) MoveKeepingProtection(place + cell - s, cell);
 }
 
 // Moves group s..e away when that leaves at least 9 empty cells where it stood; the next cell to scan

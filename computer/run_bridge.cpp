@@ -11,7 +11,6 @@
 #include "model/group_rules.h"
 #include "view/draw.h"
 
-#include <stdlib.h>
 
 enum { FRONT = 1, BACK = 2 };
 

@@ -7,7 +7,6 @@
 #include "computer/rack_tiles.h"
 #include "computer/table_space.h"
 #include "model/game_state.h"
-#include "model/group_rules.h"
 #include "model/table_groups.h"
 
 #include <stdlib.h>

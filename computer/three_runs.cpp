@@ -8,11 +8,9 @@
 #include "computer/table_space.h"
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
-#include "model/group_rules.h"
 #include "model/table_groups.h"
 #include "view/draw.h"
 
-#include <stdlib.h>
 
 static int Num(int code) { return TileNumber(code); }
 

@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // A game saved during a person's turn may hold groups still being built; a finished game opens
     // with seat 0 on turn whoever won, so its racks no longer follow the seat on turn.
-    int fault = CheckGameWhole();
-    if (fault == INVARIANT_TILE_SET && GameState < 0) fault = INVARIANTS_HOLD;
+    int fault = CheckGameWholeOrOver();
     if (fault != INVARIANTS_HOLD) FuzzFinding("an accepted file opened a broken game", fault);
     return 0;
 }

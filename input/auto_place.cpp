@@ -4,6 +4,7 @@
 // a run to its home, the row of its colour at the column of its first number, or wherever there is room.
 #include "input/auto_place.h"
 
+#include "computer/rack_tiles.h"
 #include "computer/table_space.h"
 #include "ids/ids.h"
 #include "input/pointer.h"
@@ -146,10 +147,7 @@ void CloseSetGap(int hole, int tile)
     } else {
         return;
     }
-    int moving = Board[neighbour];
-    int mark = PlayMarks[neighbour];  // read before the move empties the cell and its mark
-    MoveTile(hole, moving, neighbour, EMPTY_TABLE);
-    PlayMarks[hole] = mark;
+    MoveKeepingProtection(hole, neighbour);
 }
 
 void AutoPlace(int pressed, int count)

@@ -6,6 +6,7 @@ void WriteBoardCells(int first, const int *values, int count)
     for (int i = 0; i < count; i++) WriteBoardCell(first + i, values[i]);
 }
 
+// The row-end cells too: a table whose row ends are not empty never checks.
 void ClearBoard()
 {
     for (int cell = 1; cell <= TABLE_CELLS; cell++) WriteBoardCell(cell, EMPTY_TABLE);

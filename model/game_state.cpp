@@ -93,7 +93,6 @@ void NameComputerSeats(char *names)
 
 int IsComputerName(const char *field) { return memcmp(field, COMPUTER_NAME, COMPUTER_NAME_LENGTH) == 0; }
 
-// The row-end cells too: a table whose row ends are not empty never checks.
 void ResetGameState()
 {
     memset(PlayMarks, 0, sizeof PlayMarks);

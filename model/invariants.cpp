@@ -160,6 +160,12 @@ int CheckGameWhole()
     return INVARIANTS_HOLD;
 }
 
+int CheckGameWholeOrOver()
+{
+    int fault = CheckGameWhole();
+    return fault == INVARIANT_TILE_SET && GameState < 0 ? INVARIANTS_HOLD : fault;
+}
+
 int CheckInvariants()
 {
     int fault = CheckGameWhole();

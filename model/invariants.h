@@ -28,7 +28,9 @@ int CheckInvariants();
 // game opened from a file puts seat 0 on turn), so the racks no longer follow the seat on turn and
 // a caller may accept INVARIANT_TILE_SET there.
 int CheckGameWhole();
-// The tile-set part alone: 1 when every tile of the game is in exactly one place.
+// CheckGameWhole with that set aside: a game that is over is not held to its tile set.
+int CheckGameWholeOrOver();
 // Adds how many of each tile code the `count` cells from `first` hold, highlighted or not.
 void CountCells(int first, int count, int *tally);
+// The tile-set part alone: 1 when every tile of the game is in exactly one place.
 int TileSetIntact();

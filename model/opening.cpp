@@ -2,7 +2,6 @@
 #include "model/opening.h"
 
 #include "model/game_state.h"
-#include "model/group_rules.h"
 #include "model/table_groups.h"
 
 #include <stdlib.h>

@@ -46,7 +46,7 @@ static inline int AllEmptyTable(int first, int n)
     return differ == 0;
 }
 
-static int IsJokerCell(int cell) { return abs(Board[cell]) == JOKER; }
+static int IsJokerCell(int cell) { return CellCode(cell) == JOKER; }
 
 // Two numbered tiles decide; a single one decides by whether a run could hold it at its place.
 static int GroupKind(int s, int e)
@@ -55,7 +55,7 @@ static int GroupKind(int s, int e)
     int d = 0, offset = 0, seen = 0;
     for (int cell = s; cell <= e; cell++) {
         if (IsJokerCell(cell)) continue;
-        int number = TileNumber(abs(Board[cell]));
+        int number = TileNumber(CellCode(cell));
         if (seen) return number == d ? 0 : 1;
         d = number;
         offset = cell - s;

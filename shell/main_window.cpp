@@ -82,12 +82,11 @@ static void ClearTablesForStart()
 
 static void ClearSeatsForStart()
 {
-    memset(PlayerNames, ' ', NAME_BYTES);
+    NameComputerSeats(PlayerNames);
     for (int seat = 0; seat < NUM_SEATS; seat++) {
         GamesWon[seat] = 0;
         PenaltyPoints[seat] = 0;
         IsComputer[seat] = seat;
-        if (seat > 0) NameSeat(PlayerNames, seat, COMPUTER_NAME);
     }
 }
 

@@ -523,9 +523,7 @@ static int TryImage()
     ApplyNames(1);
     PlaceTurn();
     if (GameState >= 0) GameState = GAME_STARTED;
-    int fault = CheckGameWhole();
-    // After the game the racks are only shown one after another (see CheckGameWhole).
-    if (fault == INVARIANT_TILE_SET && GameState < 0) fault = INVARIANTS_HOLD;
+    int fault = CheckGameWholeOrOver();  // after the game the racks are only shown one after another
     int whole = fault == INVARIANTS_HOLD ? RacksFitTheTurn() : Refuse("not a whole game: %s", InvariantText(fault));
     ExchangeTables(1);
     return whole;

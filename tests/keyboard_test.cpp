@@ -393,9 +393,7 @@ TEST_F(KeyboardTest, TwentyThousandRandomKeysKeepTheGameWholeAndPlaying)
         int turn = TurnCounter;
         PressKey(key, flags);
         ASSERT_FALSE(HeadlessStuck) << "key " << i;
-        int whole = CheckGameWhole();
-        if (GameState < 0 && whole == INVARIANT_TILE_SET) whole = INVARIANTS_HOLD;  // racks shown in turn
-        ASSERT_EQ(whole, INVARIANTS_HOLD) << "after key " << i << " (" << key << ", " << flags << "): " << TableText();
+        ASSERT_EQ(CheckGameWholeOrOver(), INVARIANTS_HOLD) << "after key " << i << " (" << key << ", " << flags << "): " << TableText();
         ASSERT_TRUE(IsCursorCell(KeyCell)) << KeyCell;
         turnsPassed += TurnCounter > turn;
         if (GameState < 0) {

@@ -17,13 +17,10 @@
 // The menu of a game just dealt: its level and tools open, the game dealt but not yet started.
 static void NewGameMenus()
 {
-    for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 1);
     GameState = GAME_DEALT;
-    for (int id = CMD_SORT_COLOUR; id <= CMD_RESULTS; id++) EnableCommand(0, id, 1);
+    EnableCommand(COMMANDS_OPTIONS, 0, 1);
+    EnableCommand(COMMANDS_TOOLS, 0, 1);
     if (Settings.Level != LEVEL_BEGINNER) EnableCommand(0, CMD_HELP, 0);
-    EnableCommand(0, CMD_NORMAL, 1);
-    EnableCommand(0, CMD_SETTINGS, 1);
-    if (Settings.Level == LEVEL_BEGINNER) EnableCommand(0, CMD_SHOW_COMPUTER_TILES, 1);
 }
 
 void DealNewGame()

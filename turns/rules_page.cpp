@@ -5,7 +5,6 @@
 #include "turns/rules_page.h"
 
 #include "platform/platform.h"
-#include "ids/ids.h"
 #include "view/messages.h"
 #include "view/resources.h"
 
@@ -142,8 +141,8 @@ static void RulesProc(int event, int controlId, int, int)
     if (event == DIALOG_INIT) {
         Sys->SetControlText(PAGE_CONTROL, RulesPageText());
         Sys->FocusControl(BUTTON_OK);
-    } else if (event == DIALOG_COMMAND && (controlId == BUTTON_OK || controlId == ANSWER_CANCEL)) {
-        Sys->CloseDialog(controlId);
+    } else if (event == DIALOG_COMMAND) {
+        CloseOnButton(controlId);
     }
 }
 

@@ -348,8 +348,8 @@ static void ResultsProc(int event, int controlId, int, int)
         Sys->FocusControl(BUTTON_OK);
     else if (event == DIALOG_PAINT)
         PaintResults();
-    else if (event == DIALOG_COMMAND && (controlId == BUTTON_OK || controlId == BUTTON_CANCEL))
-        Sys->CloseDialog(controlId);
+    else if (event == DIALOG_COMMAND)
+        CloseOnButton(controlId);
 }
 
 void ResultsDialog() { RunModal(&RESULTS_DIALOG, ResultsProc); }

@@ -4,7 +4,6 @@
 #include "model/game_state.h"
 #include "view/draw.h"
 #include "view/frame_drawing.h"
-#include "view/layout.h"
 #include "view/waits.h"
 
 static int IsBoardCell(int cell) { return cell >= 1 && cell < RACK_END && !(cell <= TABLE_CELLS && IsSeparator(cell)); }

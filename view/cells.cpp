@@ -6,7 +6,6 @@
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/refusal.h"
-#include "view/sounds.h"
 #include "view/waits.h"
 
 void SetCell(int cell, int value, int delay)

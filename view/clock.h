@@ -1,7 +1,7 @@
 // clock.h — the turn clock: starting, pausing and resuming it, the expert's grace, its display.
 #pragma once
 
-enum { CLOCK_REFRESH = 0, CLOCK_RESUME = 1, CLOCK_PAUSE = 2, CLOCK_RESTART = 3, CLOCK_GRACE = 4 };
+enum { CLOCK_RESUME = 1, CLOCK_PAUSE = 2, CLOCK_RESTART = 3, CLOCK_GRACE = 4 };
 
 extern unsigned TurnStartTick;
 extern unsigned ElapsedSeconds;

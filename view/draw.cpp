@@ -19,7 +19,7 @@ char StatusText[STATUS_TEXT_SIZE * 4];
 int CursorKind;
 int GroupCursor;
 
-enum { STATUS_BLUE = 0x0000FA, NAME_RED = 0xFA0000, STATUS_LEFT = 10 };
+enum { STATUS_BLUE = 0x0000FA, NAME_RED = 0xFA0000 };
 
 // Draws a board cell from its value; a highlighted tile is drawn through ToggleSelect, which stores it
 // positive, then negative again, so the cell ends as it was.

@@ -1,7 +1,7 @@
 // draw.h — drawing cells and the status line, the cursor, and the animated flights of tiles.
 #pragma once
 
-enum { STATUS_TEXT_SIZE = 100 };
+enum { STATUS_TEXT_SIZE = 100, STATUS_LEFT = 10 };  // the status line's text starts STATUS_LEFT pixels in
 enum { CURSOR_BUSY = 0, CURSOR_READY = 1, CURSOR_HOLDING = 2, CURSOR_TARGET = 3 };
 
 extern char StatusText[STATUS_TEXT_SIZE * 4];  // UTF-8: room for 100 characters of Swedish text

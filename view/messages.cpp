@@ -14,7 +14,6 @@
 #include "view/resources.h"
 #include "view/sounds.h"
 #include "view/string_table.h"
-#include "view/waits.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -89,8 +88,7 @@ void ShowTurnPrompt()
 enum { ABOUT_AREA_WIDTH = 318, ABOUT_AREA_HEIGHT = 305, ABOUT_PART_X = 310, ABOUT_PART_ROWS = 143 };
 enum { ABOUT_PICTURE_WIDTH = 610 };
 
-// Dialogs that only show something close on OK, and on Escape or their close box.
-static void CloseOnButton(int controlId)
+void CloseOnButton(int controlId)
 {
     if (controlId == BUTTON_OK || controlId == BUTTON_CANCEL) Sys->CloseDialog(controlId);
 }

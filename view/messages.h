@@ -8,6 +8,8 @@ int ShowMessage(int textId, int boxType, int flags, const char *arg);
 void NoRoomMessage(int size);  // the table has no room for a group of `size` tiles
 void ShowTurnPrompt();
 void ShowAbout();
+// For a dialog that only shows something: OK, Escape or its close box close it.
+void CloseOnButton(int controlId);
 void ChooseLandscape();
 void DisableItems(int first, int last);
 void EnableItem(int id, int on);

@@ -18,7 +18,6 @@ enum {
     FLASH_TICKS = 15,  // a quarter of a second
     STATUS_FLASH_COLOUR = 0xE00000,
     STATUS_FLASH_TEXT = 0xFFFFFF,
-    STATUS_LEFT = 10,
 };
 
 int RefusalShown;

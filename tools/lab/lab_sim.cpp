@@ -18,10 +18,8 @@
 #include "view/menu_marks.h"
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 #include <time.h>
-#include <unistd.h>
 
 enum {
     MAX_SIM_GAMES = 1000000,
