@@ -1,4 +1,5 @@
-// file_access.h — reading and replacing whole files with the C library, for both front ends.
+// file_access.h — reading and replacing whole files with the C library: both front ends read with it,
+// the headless one also writes with it (the Qt front end writes through Qt's own save file).
 #pragma once
 
 // ReadWholeFile and WriteWholeFile of platform.h, done with the C library and fsync.
