@@ -37,7 +37,7 @@ enum {
     CREATED_WIDTH = 751, CREATED_HEIGHT = 571,
     LARGE_SCREEN_WIDTH = 1000,
     TITLE_STEP_TICKS = 3,
-    MIN_GAME_ARGUMENT = 10,  // the shortest command line taken as a game file
+    GAME_SUFFIX_LENGTH = 4,  // ".nub"
 };
 
 // While the pause picture is up the window is lower; the end of the pause puts back the rectangle
@@ -91,11 +91,12 @@ static void ClearSeatsForStart()
 }
 
 
-// The command line names a game when it is long enough and ends in ".nub" or ".NUB".
+// The command line names a game when it ends in ".nub" or ".NUB", however short: from a shell a
+// relative name such as "a.nub" is the usual way to name one.
 static int NamesGameFile(const char *arguments)
 {
     size_t n = strlen(arguments);
-    return n >= MIN_GAME_ARGUMENT &&
+    return n >= GAME_SUFFIX_LENGTH &&
            (strcmp(arguments + n - 4, ".nub") == 0 || strcmp(arguments + n - 4, ".NUB") == 0);
 }
 

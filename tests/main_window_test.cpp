@@ -143,14 +143,27 @@ TEST_F(MainWindowTest, ADamagedOrUnholdableCommandLineGameGetsItsOwnMessage)
     }
 }
 
-TEST_F(MainWindowTest, OnlyALongEnoughNubOrNUBNameCountsAsAGameFile)
+TEST_F(MainWindowTest, OnlyANubOrNUBNameCountsAsAGameFile)
 {
-    const char *notGames[] = {"a.nub", "/tmp/spel.Nub", "/tmp/spel.nub\"", "/tmp/spel.txt"};
+    const char *notGames[] = {"nub", "/tmp/spel.Nub", "/tmp/spel.nub\"", "/tmp/spel.txt"};
     for (const char *argument : notGames) {
         NewFixture();
         OpenOnScreen(1280);
         EXPECT_GE(StartWith(argument), FULL_TITLE_MS) << argument;
         EXPECT_EQ(Recorded.boxes, 0) << argument;
+    }
+}
+
+// However short, a name ending in .nub is taken for a game file: here none is there, and it is named.
+TEST_F(MainWindowTest, AShortGameNameIsTakenForAFile)
+{
+    for (const char *argument : {"a.nub", "B.NUB", ".nub"}) {
+        NewFixture();
+        OpenOnScreen(1280);
+        EXPECT_LT(StartWith(argument), FULL_TITLE_MS) << argument;
+        EXPECT_EQ(Recorded.boxes, 1) << argument;
+        EXPECT_EQ(std::string(Recorded.lastBoxText), std::string("Denna fil ") + argument + " existerar inte.");
+        EXPECT_EQ(GameState, GAME_DEALT) << argument;
     }
 }
 
