@@ -226,16 +226,22 @@ struct Platform {
     // waiting on it: the number of bytes read, or one of the FILE_READ_* failures below.
     // WriteWholeFile puts `size` bytes under `path` whole or not at all: through a temporary file
     // beside it, synced to disk and then renamed into place; on any failure the old file stays as it
-    // was and nothing is left behind. 1 when written.
+    // was and nothing is left behind. Only a new name, a regular file the program may write or a link
+    // to one is replaced (the link itself, never what it points at); a path is the system's bytes as
+    // given, whatever their encoding. 1 when written.
     int (*ReadWholeFile)(const char *path, unsigned char *bytes, int size);
     int (*WriteWholeFile)(const char *path, const unsigned char *bytes, int size);
 };
 
 enum {
-    FILE_READ_MISSING = -1,     // nothing exists under the path
-    FILE_READ_FAILED = -2,      // it exists but cannot be read as a file: no regular file, no access, too long a path
-    FILE_READ_TOO_LONG = -3,    // a regular file longer than was asked for
+    FILE_READ_MISSING = -1,        // nothing exists under the path
+    FILE_READ_FAILED = -2,         // it exists but cannot be read as a file: no regular file, no access
+    FILE_READ_TOO_LONG = -3,       // a regular file longer than was asked for
+    FILE_READ_PATH_TOO_LONG = -4,  // the path, or a name in it, is longer than the system takes
 };
+
+// The longest path the system takes, its end byte included; a longer one names no file.
+enum { PATH_BYTES = 4096 };
 
 // The front end in use. Set once at start-up, before any game code runs.
 extern const Platform *Sys;

@@ -1,12 +1,15 @@
-// save_faults_test.cpp — saving when the disk fills up, the folder is read-only or the program dies in
-// the middle of writing: the player is told (message 414), and the file under the game's name is
-// always the old one whole or the new one whole, never a part of either.
+// save_faults_test.cpp — saving when the disk fills up, the folder is read-only, the name leads to a
+// link, a device or a FIFO, or the program dies in the middle of writing: the player is told (message
+// 414), and the file under the game's name is always the old one whole or the new one whole, never a
+// part of either, and nothing else on the disk changes.
 #include "board_fixture.h"
 #include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
 #include "model/tile_pool.h"
+#include "platform/file_access.h"
 #include "platform/headless/headless.h"
+#include "save_targets.h"
 #include "storage/game_file.h"
 #include "turns/game_phase.h"
 #include "turns/turn_cycle.h"
@@ -29,46 +32,21 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace save_targets;
 
 static const char NOT_SAVED[] = "Problem uppstod, filen ej sparad";
 
-static std::vector<unsigned char> Bytes(const fs::path &path)
+static ino_t InodeOf(const fs::path &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+    struct stat st = {};
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
-// Writes beyond `bytes` bytes into any file fail as on a full disk (the signal that would end the
-// process is ignored); a negative value lifts the limit again.
-static void LimitFileSize(long long bytes)
+static int HasAnonymousFiles(const fs::path &dir)
 {
-    rlimit limit = {};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes < 0 ? limit.rlim_max : (rlim_t)bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-// Sets or clears the immutable flag of a folder: nothing can be created in it, not even by root.
-static int SetImmutable(const fs::path &dir, int on)
-{
-    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return 0;
-    int flags = 0;
-    int ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    close(fd);
-    return ok;
-}
-
-static int CanCreateFileIn(const fs::path &dir)
-{
-    fs::path probe = dir / "probe";
-    int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) return 0;
-    close(fd);
-    unlink(probe.c_str());
-    return 1;
+    int fd = open(dir.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
 }
 
 class SaveFaults : public ::testing::Test {
@@ -106,9 +84,9 @@ protected:
     void TearDown() override
     {
         LimitFileSize(-1);
-        SetImmutable(dir, 0);
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
+        UseNamedTemporariesOnly(0);
+        RemoveFolder(dir / "case");
+        RemoveFolder(dir);
     }
 
     // Saves to the current name; 1 when message 414 naming the file was shown.
@@ -142,22 +120,86 @@ protected:
     }
 };
 
-// The disk fills up after any number of bytes of the new file: every save fails with message 414,
-// changes nothing on disk and leaves the game unsaved.
+// The disk fills up after any number of bytes of the new file, written through a temporary without a
+// name or with one: every save fails with message 414, changes nothing on disk (the old file keeps
+// its inode) and leaves the game unsaved.
 TEST_F(SaveFaults, AFullDiskAtAnyByteKeepsTheOldFileWhole)
 {
+    ino_t inode = InodeOf(game);
     signal(SIGXFSZ, SIG_IGN);
-    for (int room = 0; room < GAME_FILE_BYTES; room++) {
-        LimitFileSize(room);
-        int reported = SaveReportsFailure();
-        LimitFileSize(-1);
-        ASSERT_TRUE(reported) << "room for " << room << " bytes";
-        ASSERT_EQ(Bytes(game), old) << "room for " << room << " bytes";
-        ASSERT_TRUE(OnlyTheGameFileLeft()) << "room for " << room << " bytes";
-        ASSERT_EQ(UnsavedChanges, 1);
+    for (int named = 0; named <= 1; named++) {
+        UseNamedTemporariesOnly(named);
+        for (int room = 0; room < GAME_FILE_BYTES; room++) {
+            LimitFileSize(room);
+            int reported = SaveReportsFailure();
+            LimitFileSize(-1);
+            ASSERT_TRUE(reported) << "room for " << room << " bytes, named " << named;
+            ASSERT_EQ(Bytes(game), old) << "room for " << room << " bytes, named " << named;
+            ASSERT_EQ(InodeOf(game), inode) << "room for " << room << " bytes, named " << named;
+            ASSERT_TRUE(OnlyTheGameFileLeft()) << "room for " << room << " bytes, named " << named;
+            ASSERT_EQ(UnsavedChanges, 1);
+        }
     }
+    UseNamedTemporariesOnly(0);
     signal(SIGXFSZ, SIG_DFL);
     ExpectALaterSaveToWork();
+}
+
+// Every kind of place the game's name may lead to, written through a temporary without a name or
+// with one: the game is saved there whole, or the save is refused with message 414 and the game left
+// unsaved; either way nothing else on the disk changed (links are never written through).
+TEST_F(SaveFaults, EveryKindOfTargetIsReplacedWholeOrRefusedUntouched)
+{
+    // The bytes any save of the game as it stands writes.
+    HeadlessAnswerFile((dir / "reference.nub").c_str());
+    SaveGame(SAVE_AS);
+    std::vector<unsigned char> written = Bytes(dir / "reference.nub");
+    ASSERT_NE(written, old);
+    for (int named = 0; named <= 1; named++)
+        for (int i = 0; i < TARGET_CASE_COUNT; i++) {
+            const TargetCase &c = TARGET_CASES[i];
+            fs::path where = dir / "case", elsewhere = dir / "elsewhere";
+            fs::create_directory(where);
+            fs::create_directory(elsewhere);
+            std::string target = c.prepare(where, elsewhere, old);
+            if (!target.empty()) {
+                std::vector<Entry> before = Picture({where, elsewhere});
+                snprintf(CurrentFileName, sizeof CurrentFileName, "%s", target.c_str());
+                UnsavedChanges = 1;
+                int boxes = Recorded.boxes;
+                UseNamedTemporariesOnly(named);
+                SaveGame(SAVE_TO_CURRENT);
+                UseNamedTemporariesOnly(0);
+                EXPECT_EQ(Judge(c, target, before, Picture({where, elsewhere}), written), "") << c.what << ", named " << named;
+                EXPECT_EQ(UnsavedChanges, c.saves ? 0 : 1) << c.what;
+                EXPECT_EQ(Recorded.boxes, boxes + (c.saves ? 0 : 1)) << c.what;
+                if (!c.saves) {
+                    EXPECT_NE(strstr(Recorded.lastBoxText, NOT_SAVED), nullptr) << c.what;
+                }
+            }
+            RemoveFolder(where);
+            RemoveFolder(elsewhere);
+        }
+}
+
+// A game file the player may not write (here by a user other than root) is not replaced.
+TEST_F(SaveFaults, AGameThePlayerMayNotWriteIsNotReplaced)
+{
+    fs::permissions(game, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir, fs::perms::all);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        UnsavedChanges = 1;
+        _exit(SaveReportsFailure() && UnsavedChanges == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Bytes(game), old);
+    EXPECT_TRUE(OnlyTheGameFileLeft());
 }
 
 // The program is killed while it writes (here by the file-size signal, at a spread of bytes through
@@ -180,7 +222,11 @@ TEST_F(SaveFaults, DyingWhileWritingNeverLeavesAPartOfAFile)
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "cut at " << cut;
         ASSERT_EQ(Bytes(game), old) << "cut at " << cut;
     }
-    // Whatever the dead save left beside the game does not stand in the way of the next one.
+    // A temporary without a name dies with the program; where the file system has none, whatever the
+    // dead save left beside the game does not stand in the way of the next one.
+    if (HasAnonymousFiles(dir)) {
+        EXPECT_TRUE(OnlyTheGameFileLeft());
+    }
     ExpectALaterSaveToWork();
 }
 
