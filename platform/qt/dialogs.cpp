@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFile>
 #include <qdrawutil.h>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -258,12 +259,12 @@ QString FileFilter(const char *filterName, const char *pattern)
     return QString::fromUtf8(filterName ? filterName : "").trimmed() + " (" + patterns + ")";
 }
 
-// The chosen path in UTF-8 when it fits the caller's buffer; a longer one is refused (-1), never
+// The chosen path in the system's bytes when it fits the caller's buffer; a longer one is refused (-1), never
 // used cut: the caller gets its start only to name it.
 int ChooseFile(bool save, char *path, int size, const char *filterName, const char *pattern)
 {
     TimersHeld held;
-    QFileDialog chooser(Frame(), QString(), InLastFolder(QString::fromUtf8(path ? path : "")), FileFilter(filterName, pattern));
+    QFileDialog chooser(Frame(), QString(), InLastFolder(QFile::decodeName(path ? path : "")), FileFilter(filterName, pattern));
     // Qt's own dialog speaks the Swedish loaded at start; a desktop's native one follows the system
     // language. The filter shows the game's name for it; the patterns stay Qt's business.
     chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
@@ -272,7 +273,7 @@ int ChooseFile(bool save, char *path, int size, const char *filterName, const ch
     QString suffix = QString::fromUtf8(pattern ? pattern : "").section('.', -1);
     if (!suffix.isEmpty() && !suffix.contains('*')) chooser.setDefaultSuffix(suffix);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return 0;
-    QByteArray chosen = chooser.selectedFiles().first().toUtf8();
+    QByteArray chosen = QFile::encodeName(chooser.selectedFiles().first());
     if (chosen.size() >= size) {
         int n = size - 1;
         while (n > 0 && (chosen[n] & 0xC0) == 0x80) n--;  // cut on a character's first byte

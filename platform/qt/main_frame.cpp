@@ -526,7 +526,7 @@ const QImage *QtBackBuffer()
 // shows it as it stands. A file named here was opened or saved: the file dialogs start in its folder.
 void QtSetWindowTitle(const char *gameFile, int unsaved)
 {
-    QString path = QString::fromUtf8(gameFile ? gameFile : "");
+    QString path = QFile::decodeName(gameFile ? gameFile : "");
     QString title = programName;
     if (!path.isEmpty()) {
         title += QString::fromUtf8(" — ") + QFileInfo(path).fileName();

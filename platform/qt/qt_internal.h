@@ -58,6 +58,10 @@ QImage NewBuffer(int width, int height, int scale);
 QRect GameRect(const QImage &buffer);
 QColor GameColour(int colour);  // a game colour 0xRRGGBB, or COLOUR_WINDOW (buffers.cpp)
 
+// The full path of `name` in the user's configuration folder, made if missing; 0 without a home
+// folder, when the folder cannot be made or the path does not fit (qt_platform.cpp).
+int QtConfigPath(char *path, int size, const char *name);
+
 // What the desktop keeps across runs (window_memory.cpp): the size in Qt's units that the player gave
 // the window (invalid when none) and whether it was maximised (at first it is), and the folder of the
 // last game file opened or saved.

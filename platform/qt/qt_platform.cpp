@@ -1,11 +1,13 @@
 // qt_platform.cpp — the table of the Qt platform's operations, the application object, the config folder.
 #include <QApplication>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <QStandardPaths>
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "platform/file_access.h"
 
@@ -62,33 +64,19 @@ int HasConfigFolder()
     return (home && home[0]) || (config && config[0] == '/');
 }
 
-// The bytes under `path`, whole or not at all: Qt writes them to a new temporary file beside it,
-// syncs it and renames it into place; an unfinished save is removed.
-int QtWriteWholeFile(const char *path, const unsigned char *bytes, int size)
-{
-    QSaveFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly)) return 0;
-    if (file.write((const char *)bytes, size) != size) {
-        file.cancelWriting();
-        return 0;
-    }
-    return file.commit() ? 1 : 0;
-}
+}  // namespace
 
-// The full path of `name` in the user's configuration folder, made if missing; 0 when it cannot be
-// made or the path does not fit (a cut path would name another file).
+// A cut path would name another file: one that does not fit is no path.
 int QtConfigPath(char *path, int size, const char *name)
 {
     if (!HasConfigFolder()) return 0;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) return 0;
-    QByteArray full = (folder + "/" + QString::fromUtf8(name ? name : "")).toUtf8();
+    QByteArray full = QFile::encodeName(folder) + "/" + (name ? name : "");
     if (size <= 0 || full.size() >= size) return 0;
     memcpy(path, full.constData(), full.size() + 1);
     return 1;
 }
-
-}  // namespace
 
 const Platform QtPlatform = {
     QtWaitMessage, QtFindMessage, QtQueueMessage,
@@ -101,14 +89,36 @@ const Platform QtPlatform = {
     QtEnableControl, QtFocusControl, QtChooseOpenFile, QtChooseSaveFile,
     QtBuildMenu, QtEnableMenuEntry, QtCheckMenuEntry,
     QtConfigPath,
-    ReadRegularFile, QtWriteWholeFile,
+    ReadRegularFile, ReplaceFileWhole,
 };
+
+// While the application object starts: Qt ends the program with an abort when it finds no display
+// to open (none named, a dead one, an unknown platform plugin); the player is told why instead, and
+// the program ends as a program that cannot start does.
+static QtMessageHandler QtsOwnHandler;
+
+static void NoDisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (QtsOwnHandler) QtsOwnHandler(type, context, message);
+        else fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+        return;
+    }
+    const char *display = getenv("DISPLAY"), *wayland = getenv("WAYLAND_DISPLAY"), *plugin = getenv("QT_QPA_PLATFORM");
+    fprintf(stderr,
+            "Nubo kan inte starta: ingen skärm att visa spelet på kunde öppnas "
+            "(DISPLAY=%s, WAYLAND_DISPLAY=%s, QT_QPA_PLATFORM=%s).\n",
+            display ? display : "", wayland ? wayland : "", plugin ? plugin : "");
+    _exit(1);
+}
 
 void StartQt(int &argc, char **argv)
 {
     if (!QApplication::instance()) {
         UseSwedishDates();
+        QtsOwnHandler = qInstallMessageHandler(NoDisplay);
         new QApplication(argc, argv);
+        qInstallMessageHandler(QtsOwnHandler);
     }
     QCoreApplication::setApplicationName("Nubo");
     // The desktop entry's name (resources/desktop), so a Wayland desktop shows the window with its
