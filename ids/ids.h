@@ -106,4 +106,5 @@ enum {
     TEXT_OPENING_LOW = 408,
     TEXT_NO_ROOM = 409,
     TEXT_NOT_SAVED = 414,
+    TEXT_PATH_TOO_LONG = 415,
 };

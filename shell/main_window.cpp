@@ -125,13 +125,13 @@ static int OpenCommandLineGame(const char *arguments)
 {
     if (!NamesGameFile(arguments)) return -1;
     const char *path = arguments[0] == '"' ? arguments + 1 : arguments;
-    // A path longer than a file name can hold is refused whole: a cut one would name another file.
+    // A path longer than the system takes is refused whole: a cut one would name another file.
     if (strlen(path) < FILE_NAME_SIZE) {
         strcpy(CurrentFileName, path);
         if (LoadGame(LOAD_COMMAND_LINE)) return 1;
         ReportFileNotOpened(path);
     } else {
-        ShowMessage(TEXT_DAMAGED_FILE, BOX_ICON_EXCLAMATION, BOX_OK, path);
+        ReportPathTooLong(path);
     }
     CurrentFileName[0] = 0;
     return 0;
@@ -180,7 +180,7 @@ void StartUp(int argc, char **argv)
     if (JoinArguments(argc, argv, arguments, sizeof arguments)) {
         opened = OpenCommandLineGame(arguments);
     } else if (TooLongGameLine(argc, argv)) {
-        ShowMessage(TEXT_DAMAGED_FILE, BOX_ICON_EXCLAMATION, BOX_OK, arguments);
+        ReportPathTooLong(arguments);
         opened = 0;
     }
     if (opened == 1) {

@@ -592,7 +592,7 @@ int LoadGame(int mode)
         int chosen = Sys->ChooseOpenFile(CurrentFileName, sizeof CurrentFileName, FILTER_NAME, FILTER_PATTERN);
         if (chosen == 0) return 1;
         if (chosen < 0) {  // a name too long to hold: no file the game could open
-            OpenFailure = FILE_READ_FAILED;
+            OpenFailure = FILE_READ_PATH_TOO_LONG;
             return 0;
         }
     }
@@ -605,8 +605,11 @@ int LoadGame(int mode)
 void ReportFileNotOpened(const char *path)
 {
     if (OpenFailure == FILE_READ_MISSING) ShowMessage(TEXT_NO_SUCH_FILE, BOX_ICON_QUESTION, BOX_OK, path);
+    else if (OpenFailure == FILE_READ_PATH_TOO_LONG) ReportPathTooLong(path);
     else ShowMessage(TEXT_DAMAGED_FILE, BOX_ICON_EXCLAMATION, BOX_OK, path);
 }
+
+void ReportPathTooLong(const char *path) { ShowMessage(TEXT_PATH_TOO_LONG, BOX_ICON_EXCLAMATION, BOX_OK, path); }
 
 // ---- The lab's look at a file ------------------------------------------------------------------------------
 
@@ -627,6 +630,7 @@ int CheckGameFile(const char *path, char *report, int size)
     }
     if (length < 0) {
         if (length == FILE_READ_FAILED) snprintf(report, size, "not a regular file that can be read");
+        else if (length == FILE_READ_PATH_TOO_LONG) snprintf(report, size, "the path is longer than the system takes");
         else if (length == FILE_READ_TOO_LONG) snprintf(report, size, "longer than a saved game (%d bytes)", GAME_FILE_BYTES);
         else snprintf(report, size, "%s", RefusalReason);
         return FILE_REFUSED;

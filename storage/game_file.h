@@ -1,7 +1,9 @@
 // game_file.h — saved games and the preference file: one layout of 5852 bytes (5720 in the older one).
 #pragma once
 
-enum { GAME_FILE_BYTES = 5852, FILE_NAME_SIZE = 200 };
+#include "platform/platform.h"
+
+enum { GAME_FILE_BYTES = 5852, FILE_NAME_SIZE = PATH_BYTES };
 constexpr char PREFERENCE_FILE[] = "NuboPref.bin";  // in the platform's folder for settings
 enum { SAVE_TO_CURRENT = 0, SAVE_PREFERENCES = 1, SAVE_AS = -2, SAVE_ASKING_FIRST = -1 };
 enum { LOAD_CHOSEN = 0, LOAD_PREFERENCES = 1, LOAD_COMMAND_LINE = 2 };
@@ -13,6 +15,8 @@ int LoadGame(int mode);
 // Tells the player why the game LoadGame last tried could not be opened: the file is not there, or it
 // is there but is no saved game this program can open (damaged, cut short, from elsewhere, unreadable).
 void ReportFileNotOpened(const char *path);
+// Tells the player that a path is longer than the system takes, so no file can be opened under it.
+void ReportPathTooLong(const char *path);
 // The window's title names the game file the window holds (none: "") and marks unsaved changes.
 void ShowFileInTitle();
 

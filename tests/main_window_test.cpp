@@ -2,6 +2,7 @@
 // main window's messages: the layout switch on restore and maximise, closing, commands.
 #include "board_fixture.h"
 #include "ids/ids.h"
+#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
@@ -14,6 +15,7 @@
 #include "view/waits.h"
 
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <string.h>
 #include <filesystem>
 #include <fstream>
@@ -116,19 +118,25 @@ TEST_F(MainWindowTest, ACommandLineGameThatCannotBeReadIsNamedAndANewGameDealtWi
     EXPECT_EQ(CountRackTiles(SHOWN_RACK), TILES_DEALT);
 }
 
-// A file that is there but no saved game is told apart from one that is not there; a command line
-// too long to hold is told about too, never passed over. Each time a new game is dealt.
+// A file that is there but no saved game is told apart from one that is not there; a path the system
+// cannot take (a name in it too long, the whole too long, a command line too long to hold) is named as
+// too long, never passed over. Each time a new game is dealt.
 TEST_F(MainWindowTest, ADamagedOrUnholdableCommandLineGameGetsItsOwnMessage)
 {
     std::string damaged = (dir / "trasig.nub").string();
     { std::ofstream(damaged, std::ios::binary) << std::string(100, 'x'); }
-    std::string tooLong = (dir / "").string() + std::string(4000, 'y') + ".nub";
+    std::string longName = (dir / "").string() + std::string(NAME_MAX, 'y') + ".nub";
+    std::string longPath = (dir / "").string() + std::string(PATH_BYTES, 'y') + ".nub";
+    std::string longLine = (dir / "").string() + std::string(5 * PATH_BYTES, 'y') + ".nub";
+    const std::string tooLong = "Sökvägen till filen ";
     struct Case { std::string argument, text; int icon; };
     const Case cases[] = {
         {(dir / "saknas.nub").string(), "Denna fil " + (dir / "saknas.nub").string() + " existerar inte.",
          BOX_ICON_QUESTION},
         {damaged, "Filen " + damaged + " är skadad eller inte ett sparat Nubo-spel.", BOX_ICON_EXCLAMATION},
-        {tooLong, "Filen " + tooLong.substr(0, 40), BOX_ICON_EXCLAMATION},
+        {longName, tooLong + longName + " är för lång för att öppnas.", BOX_ICON_EXCLAMATION},
+        {longPath, tooLong + longPath.substr(0, 40), BOX_ICON_EXCLAMATION},
+        {longLine, tooLong + longLine.substr(0, 40), BOX_ICON_EXCLAMATION},
     };
     for (const Case &c : cases) {
         NewFixture();
@@ -167,13 +175,51 @@ TEST_F(MainWindowTest, AShortGameNameIsTakenForAFile)
     }
 }
 
-TEST_F(MainWindowTest, APathLongerThanAFileNameHoldsIsRefusedWholeNotCut)
+// A game's path of `length` bytes in `dir`: folders of 200-byte names, then a name filling the rest.
+std::string PathOfLength(const fs::path &dir, size_t length)
+{
+    std::string path = dir.string();
+    while (length - path.size() > 1 + NAME_MAX) {
+        path += "/" + std::string(200, 'm');
+        fs::create_directory(path);
+    }
+    path += "/";
+    return path + std::string(length - path.size() - 4, 'x') + ".nub";
+}
+
+// A saved game opens from the command line at any path the system takes: past the 199 characters
+// an older limit held, with a name of the longest length, up to the longest path.
+TEST_F(MainWindowTest, AGameOpensAtAnyPathTheSystemTakes)
+{
+    const std::string paths[] = {PathOfLength(dir, 200), (dir / "").string() + std::string(NAME_MAX - 4, 'n') + ".nub",
+                                 PathOfLength(dir, 1000), PathOfLength(dir, PATH_BYTES - 1)};
+    for (const std::string &path : paths) {
+        NewFixture();
+        HeadlessSetConfigDir(dir.string().c_str());
+        OpenOnScreen(1280);
+        SeedRandom(3);
+        DealNewGame();
+        GameState = GAME_STARTED;
+        std::string savedRack = RackText();
+        snprintf(CurrentFileName, FILE_NAME_SIZE, "%s", path.c_str());
+        SaveGame(SAVE_TO_CURRENT);
+        ASSERT_TRUE(fs::exists(path)) << path.size() << " bytes";
+        CurrentFileName[0] = 0;
+        ClearBoard();
+
+        StartWith(path.c_str());
+        EXPECT_EQ(Recorded.boxes, 0) << path.size() << " bytes: " << Recorded.lastBoxText;
+        EXPECT_EQ(RackText(), savedRack) << path.size() << " bytes";
+        EXPECT_STREQ(CurrentFileName, path.c_str());
+    }
+}
+
+TEST_F(MainWindowTest, APathLongerThanTheSystemTakesIsRefusedWholeNotCut)
 {
     OpenOnScreen(1280);
-    // A saved game whose path has the 199 characters a file name holds, and a command-line path
-    // that begins with it: cut to fit, the longer path would open that other file.
-    std::string held = (dir / "").string();
-    held += std::string(FILE_NAME_SIZE - 1 - held.size(), 'x');
+    // A saved game at the longest path the system takes, and a command-line path that begins with
+    // it: cut to fit, the longer path would open that other file.
+    std::string held = PathOfLength(dir, FILE_NAME_SIZE - 1);
     SeedRandom(5);
     DealNewGame();
     snprintf(CurrentFileName, FILE_NAME_SIZE, "%s", held.c_str());
@@ -184,8 +230,8 @@ TEST_F(MainWindowTest, APathLongerThanAFileNameHoldsIsRefusedWholeNotCut)
 
     StartWith(path.c_str());
     EXPECT_EQ(Recorded.boxes, 1);
-    // Too long a name is no file the game can open, which is not to say that none is there.
-    EXPECT_EQ(std::string(Recorded.lastBoxText), "Filen " + path + " är skadad eller inte ett sparat Nubo-spel.");
+    EXPECT_EQ(std::string(Recorded.lastBoxText).rfind("Sökvägen till filen " + path.substr(0, 40), 0), 0u)
+        << Recorded.lastBoxText;
     EXPECT_EQ(CurrentFileName[0], 0);
     EXPECT_EQ(GameState, GAME_DEALT);  // a new game, not the other file's
 }

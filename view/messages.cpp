@@ -19,7 +19,7 @@
 #include <string.h>
 
 enum { BUTTON_OK = 1, BUTTON_CANCEL = 2 };
-enum { MESSAGE_SIZE = TEXT_SIZE + 256 };  // a text and the path or number put into it
+enum { MESSAGE_SIZE = TEXT_SIZE + PATH_BYTES };  // a text and the path or number put into it
 
 // The text with its first "%s" replaced by arg; arg is data, never read as a format.
 static void FormatMessage(char *out, int size, const char *text, const char *arg)

@@ -52,6 +52,7 @@ static const StringEntry STRING_TABLE[] = {
     {TEXT_OPENING_LOW, "Summan av brickorna är lägre än 30 poäng.\n\nVill du lägga till andra brickor?"},
     {TEXT_NO_ROOM, "Det finns inte plats på bordet för ditt val. Vänligen se till att det finns minst %s tomma plaster."},
     {TEXT_NOT_SAVED, "Problem uppstod, filen ej sparad %s"},
+    {TEXT_PATH_TOO_LONG, "Sökvägen till filen %s är för lång för att öppnas."},
 };
 
 const char *StringText(int id)
