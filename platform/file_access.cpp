@@ -98,7 +98,7 @@ static int MayReplace(const char *path, mode_t *mode)
     return 1;
 }
 
-// The folder part of `path` ("." for a bare name), and where the name begins; 0 when it does not fit.
+// The folder part of `path` ("." for a bare name); 0 when it does not fit.
 static int FolderOf(const char *path, char *folder, int size)
 {
     const char *slash = strrchr(path, '/');
@@ -186,6 +186,7 @@ static int ReplaceThroughAnonymous(const char *path, const char *folder, const u
     return named ? MoveIntoPlace(name, path, folder) : -1;
 }
 
+// Writes through a temporary under a new name of its own: 1 written, 0 failed.
 static int ReplaceThroughNamed(const char *path, const char *folder, const unsigned char *bytes, int size,
                                mode_t mode)
 {
