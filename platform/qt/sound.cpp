@@ -45,13 +45,13 @@ struct SoundModule {
     bool heard;  // an audio output was there when the module was loaded
 };
 
-// Installed, the module lies in lib/nubo beside the program's bin folder. Where the build made it is
-// tried only by a program that runs from the build tree, so an installed program never loads code from
-// a folder that is not its own.
+// Installed, the module lies in lib/games/nubo beside the program's folder (bin, or games in the
+// package). Where the build made it is tried only by a program that runs from the build tree, so an
+// installed program never loads code from a folder that is not its own.
 QStringList ModulePlaces()
 {
     QString programFolder = QCoreApplication::applicationDirPath();
-    QStringList places = {programFolder + "/../lib/nubo/nubo_sound.so"};
+    QStringList places = {programFolder + "/../lib/games/nubo/nubo_sound.so"};
     if (QtInFolder(programFolder, QStringLiteral(NUBO_BUILD_DIR))) places << QStringLiteral(NUBO_SOUND_MODULE);
     return places;
 }

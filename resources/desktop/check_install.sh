@@ -10,7 +10,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail=0
 need() { [ -e "$prefix/$1" ] || { echo "missing: $1"; fail=1; }; }
 need bin/nubo
-need lib/nubo/nubo_sound.so
+need lib/games/nubo/nubo_sound.so
 need share/applications/$app.desktop
 need share/metainfo/$app.metainfo.xml
 need share/mime/packages/$app.xml
