@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test: the whole suite, and its unit tests
-# once more in one process in a shuffled order; the whole suite again, built by clang with
-# AddressSanitizer and UndefinedBehaviorSanitizer (any report fails it); then each fuzz target for 60 s.
+# once more in one process in a shuffled order; the Debian packages made and checked; the whole suite
+# again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails it);
+# then each fuzz target for 60 s.
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -11,10 +12,11 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc
 # The unit tests once more in one process, in a shuffled order (the seed is printed): a test that
 # depends on what another left behind fails here.
 QT_QPA_PLATFORM=offscreen build/tests/nubo_tests --gtest_shuffle --gtest_brief=1
+./scripts/check_package.sh build
 
 SANITIZE="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DNUBO_BENCH=OFF -DNUBO_FUZZ=ON "-DCMAKE_CXX_FLAGS=$SANITIZE"
+  -DNUBO_BENCH=OFF -DNUBO_FUZZ=ON -DNUBO_HARDENING=OFF "-DCMAKE_CXX_FLAGS=$SANITIZE"
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^qt_'
 # The Qt front end's tests: every memory error and undefined behaviour, but no leak report, since Qt
