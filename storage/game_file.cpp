@@ -301,7 +301,7 @@ static void AddDefaultExtension(char *path, int size)
     if ((int)(strlen(path) + strlen(DEFAULT_EXTENSION)) < size) strcat(path, DEFAULT_EXTENSION);
 }
 
-// Asks for the name to save under, proposing "SaveNubo.nub"; 0 when the player cancelled.
+// Asks for the name to save under, proposing "Nubospel.nub"; 0 when the player cancelled.
 static int AskSaveName()
 {
     char path[FILE_NAME_SIZE];

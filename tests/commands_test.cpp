@@ -325,7 +325,7 @@ TEST(Commands, ToolsThatNeedAValidTableRefuseAndLeaveTheTableAsItWas)
         DoCommand(id);
         EXPECT_EQ(Recorded.beeps, 1) << id;
         const char *expected = id == CMD_CHECK ? "Dessa brickor utgör inte en godkänd grupp."
-                                               : "Vissa brickor är inte I grupp om 3 eller fler. Gör klart dem först.";
+                                               : "Vissa brickor är inte i grupp om 3 eller fler. Gör klart dem först.";
         EXPECT_NE(strstr(StatusText, expected), nullptr) << id << ": " << StatusText;
         EXPECT_EQ(TableRow(0), "b1 b2") << id;  // the flashed tiles are shown plain again
         EXPECT_EQ(TableRow(3), ". . . . g4 g5 g6") << id;
@@ -387,7 +387,7 @@ TEST(Commands, ACancelledOpenProposesTheDefaultNameForALaterSave)
     StartCommands();
     HeadlessAnswerFile(nullptr);
     DoCommand(CMD_OPEN);
-    EXPECT_STREQ(CurrentFileName, "SaveNubo.nub");
+    EXPECT_STREQ(CurrentFileName, "Nubospel.nub");
     EXPECT_EQ(Recorded.boxes, 0);
 }
 

@@ -268,7 +268,7 @@ TEST(Status, YourTurnAfterTheGameShowsGameOver)
     Fresh();
     GameState = GAME_COMPUTER_WON;
     ShowStatus(3, 0);
-    EXPECT_STREQ(StatusText, "   Spelet är slut. Tryck på timglaset för att se återstående kort.");
+    EXPECT_STREQ(StatusText, "   Spelet är slut. Tryck på timglaset för att se återstående brickor.");
     ShowStatus(3, 1);  // only a prompt without wait is replaced
     EXPECT_STREQ(StatusText, "   Din tur.");
 }

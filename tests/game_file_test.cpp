@@ -480,7 +480,7 @@ TEST_F(GameFile, AFailedSaveLeavesTheOldFileWholeAndSaysSo)
     }
     EXPECT_EQ(Recorded.boxes, boxes + 1);
     EXPECT_EQ(Recorded.lastBoxStyle, BOX_ICON_QUESTION);
-    EXPECT_NE(strstr(Recorded.lastBoxText, "Problem uppstod, filen ej sparad"), nullptr);
+    EXPECT_NE(strstr(Recorded.lastBoxText, "Ett problem uppstod: filen "), nullptr);
     EXPECT_NE(strstr(Recorded.lastBoxText, "keep.nub"), nullptr);
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(UnsavedChanges, 1);

@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, ACommandLineGameThatCannotBeReadIsNamedAndANewGameDealtWi
     unsigned took = StartWith(path.c_str());
     EXPECT_LT(took, FULL_TITLE_MS);
     EXPECT_EQ(Recorded.boxes, 1);
-    EXPECT_EQ(std::string(Recorded.lastBoxText), "Denna fil " + path + " existerar inte.");
+    EXPECT_EQ(std::string(Recorded.lastBoxText), "Filen " + path + " finns inte.");
     EXPECT_EQ(CurrentFileName[0], 0);
     EXPECT_EQ(CountRackTiles(SHOWN_RACK), TILES_DEALT);
 }
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, ADamagedOrUnholdableCommandLineGameGetsItsOwnMessage)
     const std::string tooLong = "Sökvägen till filen ";
     struct Case { std::string argument, text; int icon; };
     const Case cases[] = {
-        {(dir / "saknas.nub").string(), "Denna fil " + (dir / "saknas.nub").string() + " existerar inte.",
+        {(dir / "saknas.nub").string(), "Filen " + (dir / "saknas.nub").string() + " finns inte.",
          BOX_ICON_QUESTION},
         {damaged, "Filen " + damaged + " är skadad eller inte ett sparat Nubo-spel.", BOX_ICON_EXCLAMATION},
         {longName, tooLong + longName + " är för lång för att öppnas.", BOX_ICON_EXCLAMATION},

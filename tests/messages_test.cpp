@@ -29,9 +29,9 @@ TEST(Messages, ShowMessagePutsTheArgumentIntoTheTextAsData)
 {
     struct Case { int id; const char *arg; const char *shown; };
     const Case cases[] = {
-        {32, "", "Denna fil %s existerar inte."},
-        {32, "spel.nub", "Denna fil spel.nub existerar inte."},
-        {32, "100%s%d.nub", "Denna fil 100%s%d.nub existerar inte."},
+        {32, "", "Filen %s finns inte."},
+        {32, "spel.nub", "Filen spel.nub finns inte."},
+        {32, "100%s%d.nub", "Filen 100%s%d.nub finns inte."},
         {17, "ignored", "Vill du spara ditt spel?"},
     };
     for (const Case &c : cases) {

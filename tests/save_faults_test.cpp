@@ -34,7 +34,7 @@
 namespace fs = std::filesystem;
 using namespace save_targets;
 
-static const char NOT_SAVED[] = "Problem uppstod, filen ej sparad";
+static const char NOT_SAVED[] = "Ett problem uppstod: filen ";
 
 static ino_t InodeOf(const fs::path &path)
 {

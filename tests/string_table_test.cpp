@@ -60,5 +60,5 @@ TEST(StringTable, LineBreaksAreRealBreaks)
     EXPECT_STREQ(StringText(408),
                  "Summan av brickorna är lägre än 30 poäng.\n\nVill du lägga till andra brickor?");
     EXPECT_STREQ(StringText(3), "Din tur.");
-    EXPECT_STREQ(StringText(19), "Spelet är slut. Tryck på timglaset för att se återstående kort.");
+    EXPECT_STREQ(StringText(19), "Spelet är slut. Tryck på timglaset för att se återstående brickor.");
 }
