@@ -32,6 +32,8 @@ enum {
     CMD_LANDSCAPE = 28,
     CMD_ABOUT = 306,
     CMD_RULES = 311,
+    CMD_LANGUAGE_SYSTEM = 320,  // the choice of language: the desktop's, then
+    CMD_LANGUAGE_FIRST = 321,   // Swedish and each catalogue's language in the order of po/LINGUAS
     COMMAND_IDS = 29,  // CommandState covers ids 0..28
 };
 
@@ -107,4 +109,5 @@ enum {
     TEXT_NO_ROOM = 409,
     TEXT_NOT_SAVED = 414,
     TEXT_PATH_TOO_LONG = 415,
+    TEXT_FILE_TYPE = 416,  // the name of saved games in the file dialogs
 };

@@ -135,8 +135,9 @@ typedef void (*DialogProc)(int event, int controlId, int x, int y);
 // ---- Menus ----------------------------------------------------------------------------------------
 
 // The menu bar as a flat list: a pull-down starts with MENU_POPUP, its items follow, MENU_SEPARATOR
-// draws a line. An accelerator is Ctrl + a letter ('A'..'Z') or a function key (KEY_F1).
-enum { MENU_POPUP = 1, MENU_ITEM = 2, MENU_SEPARATOR = 3 };
+// draws a line; MENU_SUBMENU opens a submenu in the pull-down, whose items follow up to MENU_SUBMENU_END.
+// An accelerator is Ctrl + a letter ('A'..'Z') or a function key (KEY_F1).
+enum { MENU_POPUP = 1, MENU_ITEM = 2, MENU_SEPARATOR = 3, MENU_SUBMENU = 4, MENU_SUBMENU_END = 5 };
 struct MenuEntry {
     int kind;
     int id;
@@ -221,6 +222,9 @@ struct Platform {
     // Where the preference file lives: the full path of `name` in the user's configuration folder;
     // 0 when there is no such folder.
     int (*ConfigPath)(char *path, int size, const char *name);
+    // The player chose a language ("" for the desktop's; platform/language.h): the desktop keeps the
+    // choice for the next runs, and the front end's own texts (file dialogs, standard buttons) follow it.
+    void (*UseLanguageChoice)(const char *choice);
 
     // Files. ReadWholeFile reads a regular file of at most `size` bytes into `bytes` without ever
     // waiting on it: the number of bytes read, or one of the FILE_READ_* failures below.

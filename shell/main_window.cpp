@@ -21,6 +21,7 @@
 #include "view/resources.h"
 #include "view/sounds.h"
 #include "view/string_table.h"
+#include "view/translation.h"
 #include "view/waits.h"
 
 #include <stdio.h>
@@ -53,7 +54,7 @@ static void PlaceWindowForLayout()
 
 void InitApplication()
 {
-    Sys->BuildMenu(MENU_ENTRIES, MENU_ENTRY_COUNT);
+    BuildShownMenu();
     for (int id = 1; id < COMMAND_IDS; id++) CommandState[id] = COMMAND_ENABLED;
     InitDefaults();
     MessageLoopRunning = 1;

@@ -51,7 +51,6 @@ enum {
 static_assert(AT_PENALTY + 4 * NUM_SEATS == GAME_FILE_BYTES, "the layout fills 5852 bytes");
 static_assert(AT_POOL + 4 * SAVED_POOL_SLOTS == AT_SNAPSHOT, "the pool is saved up to slot 106");
 
-static const char FILTER_NAME[] = " (*.NUB)";
 static const char FILTER_PATTERN[] = "*.nub";
 static const char DEFAULT_EXTENSION[] = ".nub";
 
@@ -306,7 +305,7 @@ static int AskSaveName()
 {
     char path[FILE_NAME_SIZE];
     snprintf(path, sizeof path, "%s", StringText(TEXT_PROPOSED_FILE));
-    int chosen = Sys->ChooseSaveFile(path, sizeof path, FILTER_NAME, FILTER_PATTERN);
+    int chosen = Sys->ChooseSaveFile(path, sizeof path, StringText(TEXT_FILE_TYPE), FILTER_PATTERN);
     if (chosen < 0) ShowMessage(TEXT_NOT_SAVED, BOX_ICON_QUESTION, BOX_OK, path);  // too long a name
     if (chosen <= 0) return 0;
     AddDefaultExtension(path, sizeof path);
@@ -589,7 +588,7 @@ int LoadGame(int mode)
 {
     if (mode == LOAD_PREFERENCES) return LoadPreferenceFile();
     if (mode == LOAD_CHOSEN) {
-        int chosen = Sys->ChooseOpenFile(CurrentFileName, sizeof CurrentFileName, FILTER_NAME, FILTER_PATTERN);
+        int chosen = Sys->ChooseOpenFile(CurrentFileName, sizeof CurrentFileName, StringText(TEXT_FILE_TYPE), FILTER_PATTERN);
         if (chosen == 0) return 1;
         if (chosen < 0) {  // a name too long to hold: no file the game could open
             OpenFailure = FILE_READ_PATH_TOO_LONG;

@@ -23,6 +23,7 @@
 #include "view/sounds.h"
 #include "view/string_table.h"
 #include "view/table_check.h"
+#include "view/translation.h"
 #include "view/waits.h"
 
 #include <stdio.h>
@@ -266,6 +267,8 @@ void DoCommand(int id)
     case CMD_LANDSCAPE: Landscape(); break;
     case CMD_ABOUT: ShowAbout(); break;
     case CMD_RULES: ShowRules(); break;
-    default: RefuseAt(SLOT_STATUS); break;
+    default:
+        if (!LanguageCommand(id)) RefuseAt(SLOT_STATUS);
+        break;
     }
 }

@@ -16,6 +16,7 @@
 #include <string.h>
 
 char StatusText[STATUS_TEXT_SIZE * 4];
+static int StatusId;  // the text the status line shows, so a change of language can show it anew
 int CursorKind;
 int GroupCursor;
 
@@ -108,25 +109,31 @@ static int NamePrefix(char *prefix)
     return length;
 }
 
-static void LoadStatusText(char *text, int textId, int wait)
+// The text of the id on one line; the id of the text loaded.
+static int LoadStatusText(char *text, int textId, int wait)
 {
     if (wait == 0 && textId == TEXT_YOUR_TURN && GameState < 0) textId = TEXT_GAME_OVER;
     LoadText(text, textId);
-    for (int i = 1; text[i] != '\0'; i++)
-        if (text[i] == '\n' || text[i] == '\r') text[i] = ' ';
+    for (char *c = text; *c; c++)
+        if (*c == '\n' || *c == '\r') *c = ' ';
+    return textId;
 }
 
-void ShowStatus(int textId, int wait)
+// The status line's text: the name of the person on turn, then the text.
+static void FormatStatus(int textId, int wait)
 {
-    if (textId == TEXT_I_WANT_TO_PLAY && LastPlayer > 1) DrawCell(SPRITE_RACK + CurrentIsComputer, SLOT_PLAYER_ICON);
     char text[TEXT_SIZE];
-    LoadStatusText(text, textId, wait);
-    FillSlot(SLOT_STATUS);
+    StatusId = LoadStatusText(text, textId, wait);
+    char prefix[NAME_FIELD + 1];
+    NamePrefix(prefix);
+    snprintf(StatusText, sizeof StatusText, "%s   %s", prefix, text);
+}
 
+static void WriteStatus()
+{
+    FillSlot(SLOT_STATUS);
     char prefix[NAME_FIELD + 1];
     int prefixLength = NamePrefix(prefix);
-    if (wait >= 0) snprintf(StatusText, sizeof StatusText, "%s   %s", prefix, text);
-
     int y = CellRect[SLOT_STATUS].top;
     Sys->WriteText(STATUS_LEFT, y, StatusText, FONT_STATUS, STATUS_BLUE);
     if (TurnCounter >= 0 && prefixLength > 0) {
@@ -134,7 +141,23 @@ void ShowStatus(int textId, int wait)
         snprintf(name, sizeof name, "%.*s", prefixLength, StatusText);
         Sys->WriteText(STATUS_LEFT, y, name, FONT_STATUS, NAME_RED);
     }
+}
+
+void ShowStatus(int textId, int wait)
+{
+    if (textId == TEXT_I_WANT_TO_PLAY && LastPlayer > 1) DrawCell(SPRITE_RACK + CurrentIsComputer, SLOT_PLAYER_ICON);
+    if (wait >= 0) FormatStatus(textId, wait);
+    WriteStatus();
     for (int i = 0; i < wait; i++) Pause(StepDelay);
+}
+
+// The text shown again in the language now in use; while the pause picture is up it shows when the
+// board comes back.
+void ShowStatusAgain()
+{
+    if (!StatusId) return;
+    FormatStatus(StatusId, 0);
+    if (PictureMode == 0) WriteStatus();
 }
 
 void SetCursorShape(int kind)
@@ -158,6 +181,7 @@ void RefreshLayout()
 void ResetDraw()
 {
     memset(StatusText, 0, sizeof StatusText);
+    StatusId = 0;
     CursorKind = 0;
     GroupCursor = 0;
 }

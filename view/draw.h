@@ -16,6 +16,7 @@ void DrawGame();
 void PaintWindow();
 void RefreshLayout();  // the layout loaded afresh for the settings, and the window repainted
 void ShowStatus(int textId, int wait);
+void ShowStatusAgain();  // the status line's text in the language now in use
 void SetCursorShape(int kind);
 void MoveTile(int dst, int tile, int src, int emptyValue);
 void ShiftGroup(int first, int count, int fromRack, int offset);

@@ -27,6 +27,9 @@ const MenuEntry MENU_ENTRIES[] = {
     {MENU_ITEM, CMD_SHOW_COMPUTER_TILES, "Se Nubos brickor", 0},
     {MENU_ITEM, CMD_SOUND, "&Ljud", 0},
     {MENU_ITEM, CMD_LANDSCAPE, "Landskap...", 0},
+    {MENU_SUBMENU, 0, "S&pråk", 0},
+    {MENU_ITEM, CMD_LANGUAGE_SYSTEM, "&Systemets språk", 0},  // the languages follow it (view/translation.cpp)
+    {MENU_SUBMENU_END, 0, "", 0},
 
     {MENU_POPUP, 0, "&Hastighet", 0},
     {MENU_ITEM, CMD_SPEED_FAST, "&Snabb", 0},

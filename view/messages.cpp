@@ -14,6 +14,7 @@
 #include "view/resources.h"
 #include "view/sounds.h"
 #include "view/string_table.h"
+#include "view/translation.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -36,7 +37,7 @@ static void FormatMessage(char *out, int size, const char *text, const char *arg
 int RunModal(const DialogTemplate *dialog, DialogProc proc)
 {
     StopClock();
-    int result = Sys->RunDialog(dialog, proc);
+    int result = Sys->RunDialog(ShownDialog(dialog), proc);
     RestartClock();
     return result;
 }

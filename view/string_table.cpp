@@ -1,7 +1,9 @@
-// string_table.cpp — every text the player reads, by id, in Swedish (UTF-8).
+// string_table.cpp — every text the player reads, by id, in Swedish (UTF-8); the catalogues give the other languages.
 #include "view/string_table.h"
 
 #include "ids/ids.h"
+#include "platform/language.h"
+#include "view/translation.h"
 
 #include <string.h>
 
@@ -53,14 +55,17 @@ static const StringEntry STRING_TABLE[] = {
     {TEXT_NO_ROOM, "Det finns inte plats på bordet för ditt val. Vänligen se till att det finns minst %s tomma platser."},
     {TEXT_NOT_SAVED, "Ett problem uppstod: filen %s sparades inte."},
     {TEXT_PATH_TOO_LONG, "Sökvägen till filen %s är för lång för att öppnas."},
+    {TEXT_FILE_TYPE, "Sparade Nubo-spel"},
 };
 
-const char *StringText(int id)
+const char *SwedishText(int id)
 {
     for (const StringEntry &entry : STRING_TABLE)
         if (entry.id == id) return entry.text;
     return "";
 }
+
+const char *StringText(int id) { return Translate(CONTEXT_TEXT, SwedishText(id)); }
 
 // A UTF-8 continuation byte: a cut must not fall before one.
 static int ContinuesCharacter(unsigned char byte) { return (byte & 0xC0) == 0x80; }

@@ -2,6 +2,7 @@
 #include "platform/headless/headless.h"
 
 #include "platform/file_access.h"
+#include "platform/language.h"
 #include "platform/message_queue.h"
 
 #include <stdio.h>
@@ -333,6 +334,7 @@ void BuildMenu(const MenuEntry *entries, int count)
     for (int i = 0; i < count; i++)
         if (entries[i].id >= 0 && entries[i].id < MENU_IDS) {
             menuItems[entries[i].id] = entries[i].kind == MENU_ITEM;
+            if (entries[i].kind == MENU_ITEM) Recorded.menuText[entries[i].id] = entries[i].text;
             Recorded.menuEnabled[entries[i].id] = 1;
             Recorded.menuChecked[entries[i].id] = 0;
         }
@@ -356,6 +358,13 @@ int ConfigPath(char *path, int size, const char *name)
     return n > 0 && n < size;
 }
 
+// The desktop's settings file of a headless run is the record.
+void UseLanguageChoice(const char *choice)
+{
+    Recorded.languageChoices++;
+    snprintf(Recorded.languageChoice, sizeof Recorded.languageChoice, "%s", choice ? choice : "");
+}
+
 void HideWindow()
 {
     if (!Recorded.hiddenAtWave) Recorded.hiddenAtWave = 1 + Recorded.waves;
@@ -373,7 +382,7 @@ const Platform HeadlessPlatform = {
     AskUser, RunDialog, CloseDialog, SetControlText, ControlText, CheckControl, ControlChecked, EnableControl,
     FocusControl, ChooseOpenFile, ChooseSaveFile,
     BuildMenu, EnableMenuEntry, CheckMenuEntry,
-    ConfigPath,
+    ConfigPath, UseLanguageChoice,
     ReadRegularFile, ReplaceFileWhole,
 };
 
@@ -403,6 +412,7 @@ void HeadlessReset()
 void UseHeadless()
 {
     Sys = &HeadlessPlatform;
+    ChooseLanguage(SOURCE_LANGUAGE);
     HeadlessReset();
 }
 

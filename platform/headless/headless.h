@@ -12,6 +12,8 @@
 extern const Platform HeadlessPlatform;
 
 // Sys = &HeadlessPlatform, with a fresh clock, queue, script, answers and record.
+// UseHeadless starts in Swedish; ChooseLanguage (platform/language.h) gives another language, which a
+// HeadlessReset keeps.
 void UseHeadless();
 void HeadlessReset();
 
@@ -84,5 +86,8 @@ struct HeadlessRecord {
     int menuEntries;
     int menuEnabled[MENU_IDS];
     int menuChecked[MENU_IDS];
+    const char *menuText[MENU_IDS];  // each item's text as the menu was last built
+    int languageChoices;             // UseLanguageChoice calls; the last one's choice
+    char languageChoice[16];
 };
 extern HeadlessRecord Recorded;

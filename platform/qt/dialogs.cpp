@@ -23,6 +23,7 @@
 #include <string.h>
 #include <vector>
 
+#include "platform/language.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_platform.h"
 
@@ -298,6 +299,9 @@ void SetFrame(GameDialog *dialog, const DialogTemplate *t)
     if (t->title) dialog->setWindowTitle(QString::fromUtf8(t->title));
 }
 
+// A message box's button in the language in use.
+QString ButtonText(int button) { return QString::fromUtf8(Translate(BOX_CONTEXT, BOX_BUTTON_TEXTS[button])); }
+
 }  // namespace
 
 int QtAskUser(const char *text, const char *caption, int style)
@@ -312,13 +316,13 @@ int QtAskUser(const char *text, const char *caption, int style)
     int buttons = style & BUTTONS_MASK;
     QPushButton *yes = nullptr, *no = nullptr, *ok = nullptr, *cancel = nullptr;
     if (buttons == BOX_YES_NO || buttons == BOX_YES_NO_CANCEL) {
-        yes = box.addButton("Ja", QMessageBox::YesRole);
-        no = box.addButton("Nej", QMessageBox::NoRole);
+        yes = box.addButton(ButtonText(BOX_TEXT_YES), QMessageBox::YesRole);
+        no = box.addButton(ButtonText(BOX_TEXT_NO), QMessageBox::NoRole);
         box.mustAnswer = buttons == BOX_YES_NO;
     } else {
-        ok = box.addButton("OK", QMessageBox::AcceptRole);
+        ok = box.addButton(ButtonText(BOX_TEXT_OK), QMessageBox::AcceptRole);
     }
-    if (buttons == BOX_OK_CANCEL || buttons == BOX_YES_NO_CANCEL) cancel = box.addButton("Avbryt", QMessageBox::RejectRole);
+    if (buttons == BOX_OK_CANCEL || buttons == BOX_YES_NO_CANCEL) cancel = box.addButton(ButtonText(BOX_TEXT_CANCEL), QMessageBox::RejectRole);
     box.setDefaultButton(yes ? yes : ok);
     if (cancel) box.setEscapeButton(cancel);
     else if (ok) box.setEscapeButton(ok);

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include <map>
+#include <vector>
 
 #include "platform/qt/qt_internal.h"
 
@@ -38,6 +39,7 @@ protected:
 };
 
 std::map<int, CommandAction *> actions;
+std::vector<QMenu *> pullDownMenus;  // the menu bar's own, made again with each build (a change of language)
 
 // The keys of an accelerator of the menu table; empty for none.
 QKeySequence AcceleratorKeys(int accelerator)
@@ -66,20 +68,30 @@ void QtBuildMenu(const MenuEntry *entries, int count)
     bar->clear();
     for (auto &entry : actions) delete entry.second;
     actions.clear();
-    QMenu *pullDown = nullptr;
+    for (QMenu *menu : pullDownMenus) delete menu;  // their submenus with them
+    pullDownMenus.clear();
+    QMenu *pullDown = nullptr, *subMenu = nullptr;
     int pullDowns = 0;
     for (int i = 0; i < count; i++) {
         const MenuEntry &e = entries[i];
         QString text = QString::fromUtf8(e.text ? e.text : "");
         if (e.kind == MENU_POPUP) {
             pullDown = bar->addMenu(text);
+            pullDownMenus.push_back(pullDown);
+            subMenu = nullptr;
             int index = pullDowns++;
             QObject::connect(pullDown, &QMenu::aboutToShow, [index] { EnqueueKind(MSG_MENU_POPUP, index, 0); });
+        } else if (e.kind == MENU_SUBMENU) {
+            if (pullDown) subMenu = pullDown->addMenu(text);
+        } else if (e.kind == MENU_SUBMENU_END) {
+            subMenu = nullptr;
         } else if (e.kind == MENU_SEPARATOR) {
-            if (pullDown) pullDown->addSeparator();
+            if (subMenu) subMenu->addSeparator();
+            else if (pullDown) pullDown->addSeparator();
         } else if (e.kind == MENU_ITEM) {
             CommandAction *action = new CommandAction(text, bar, e.id);
-            if (pullDown) pullDown->addAction(action);
+            if (subMenu) subMenu->addAction(action);
+            else if (pullDown) pullDown->addAction(action);
             else bar->addAction(action);
             actions[e.id] = action;
             AddAccelerator(action, e.accelerator);

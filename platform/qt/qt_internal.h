@@ -63,13 +63,14 @@ QColor GameColour(int colour);  // a game colour 0xRRGGBB, or COLOUR_WINDOW (buf
 int QtConfigPath(char *path, int size, const char *name);
 
 // What the desktop keeps across runs (window_memory.cpp): the size in Qt's units that the player gave
-// the window (invalid when none) and whether it was maximised (at first it is), and the folder of the
-// last game file opened or saved.
+// the window (invalid when none) and whether it was maximised (at first it is), the folder of the
+// last game file opened or saved, and the choice of language ("" for the desktop's).
 void RememberedWindow(QSize *size, bool *maximised);
 void RememberWindow(QSize size, bool maximised);
 void RememberFolderOf(const QString &file);
 // A proposed file name without a folder, in the last folder (as it stands when no folder is kept).
 QString InLastFolder(const QString &proposed);
+QString KeptLanguageChoice();
 
 // Pictures and other resources compiled into the program (drawing.cpp); a missing one is null.
 const QImage *Picture(int picture);
@@ -78,6 +79,8 @@ QString ResourcePath(const char *kind, int id, const char *suffix);  // (buffers
 // again when a dialog next shows them.
 void ReleaseDialogPictures();
 
-// Qt's own texts (file dialogs, standard buttons) in Swedish whatever the system language (swedish.cpp).
-void UseSwedishQtTexts();
-void UseSwedishDates();  // before the application object is made
+// The language (languages.cpp): StartLanguage takes the kept choice, or the environment's language,
+// before the application object is made; UseQtTexts gives Qt's own texts (file dialogs, standard
+// buttons), dates and numbers the language in use.
+void StartLanguage();
+void UseQtTexts();

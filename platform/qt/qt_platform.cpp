@@ -53,6 +53,7 @@ int QtChooseSaveFile(char *path, int size, const char *filterName, const char *p
 void QtBuildMenu(const MenuEntry *entries, int count);
 void QtEnableMenuEntry(int id, int on);
 void QtCheckMenuEntry(int id, int on);
+void QtUseLanguageChoice(const char *choice);
 
 namespace {
 
@@ -88,7 +89,7 @@ const Platform QtPlatform = {
     QtAskUser, QtRunDialog, QtCloseDialog, QtSetControlText, QtControlText, QtCheckControl, QtControlChecked,
     QtEnableControl, QtFocusControl, QtChooseOpenFile, QtChooseSaveFile,
     QtBuildMenu, QtEnableMenuEntry, QtCheckMenuEntry,
-    QtConfigPath,
+    QtConfigPath, QtUseLanguageChoice,
     ReadRegularFile, ReplaceFileWhole,
 };
 
@@ -114,21 +115,22 @@ static void NoDisplay(QtMsgType type, const QMessageLogContext &context, const Q
 
 void StartQt(int &argc, char **argv)
 {
+    // Named first: the settings file the language is read from lies in the folder of the program's name.
+    QCoreApplication::setApplicationName("Nubo");
     if (!QApplication::instance()) {
-        UseSwedishDates();
+        StartLanguage();
         QtsOwnHandler = qInstallMessageHandler(NoDisplay);
         new QApplication(argc, argv);
         qInstallMessageHandler(QtsOwnHandler);
     }
-    QCoreApplication::setApplicationName("Nubo");
     // The desktop entry's name (resources/desktop), so a Wayland desktop shows the window with its
     // entry's icon and name.
     QGuiApplication::setDesktopFileName("se.nubo.Nubo");
     // A text field's caret stays lit instead of blinking: a blinking caret would wake the program
     // twice a second for as long as a dialog waits for the player.
     QApplication::setCursorFlashTime(0);
-    // Qt's own texts (the file dialogs' buttons and labels) in Swedish, like every text of the game.
-    UseSwedishQtTexts();
+    // Qt's own texts (the file dialogs' buttons and labels) in the game's language.
+    UseQtTexts();
     DrawIntoBoard();
     Sys = &QtPlatform;
 }

@@ -9,8 +9,8 @@ class QMainWindow;
 
 extern const Platform QtPlatform;
 
-// Creates the application object (argc and argv must outlive it), loads Qt's Swedish texts and sets
-// Sys to the Qt platform.
+// Creates the application object (argc and argv must outlive it) in the language kept or the
+// desktop's, loads Qt's texts of that language and sets Sys to the Qt platform.
 void StartQt(int &argc, char **argv);
 
 // Read access for the tests and the measurements.
@@ -27,6 +27,8 @@ void QtFitWindowToBoard();
 bool QtWindowSizedByPlayer();
 // Forgets the window's size and state and the last folder kept from earlier runs.
 void QtForgetWindowMemory();
+// The choice of language ("" for the desktop's) kept for the program's next start.
+void KeepLanguageChoice(const char *choice);
 // What the sound side found, loaded for the answer as at the first sound: no module (the game goes on
 // in silence with the same waits), the module but no audio output, or both.
 enum { SOUND_SIDE_MISSING, SOUND_SIDE_SILENT, SOUND_SIDE_HEARD };

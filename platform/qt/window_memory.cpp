@@ -1,5 +1,5 @@
 // window_memory.cpp — what the desktop keeps for the game across runs: the window's size and
-// maximised state, and the folder of the last game file opened or saved.
+// maximised state, the folder of the last game file opened or saved, and the choice of language.
 //
 // They live in Nubo.conf beside the preference file, a few "key=value" lines under [section] heads,
 // read and written with the same care as the preference file: only a regular file is read, without
@@ -25,6 +25,7 @@ struct WindowMemory {
     bool maximised = true;
     bool hasMaximised = false;  // the state was kept at all
     QByteArray folder;    // UTF-8, "" for none
+    QByteArray language;  // the choice of language, "" for the desktop's
 };
 
 int MemoryPath(char *path) { return QtConfigPath(path, PATH_BYTES, MEMORY_FILE); }
@@ -82,6 +83,7 @@ void TakeLine(WindowMemory *memory, const QByteArray &section, const QByteArray 
         memory->hasMaximised = true;
     }
     if (key == "files/folder") memory->folder = Unescaped(value);
+    if (key == "language/choice") memory->language = Unescaped(value);
 }
 
 // What the file keeps; a file that is missing, unreadable or no regular file keeps nothing.
@@ -107,6 +109,7 @@ void Keep(const WindowMemory &memory)
     if (!MemoryPath(path)) return;
     QByteArray text;
     if (!memory.folder.isEmpty()) text += "[files]\nfolder=" + Escaped(memory.folder) + "\n\n";
+    if (!memory.language.isEmpty()) text += "[language]\nchoice=" + Escaped(memory.language) + "\n\n";
     text += "[window]\n";
     if (memory.hasMaximised) text += QByteArray("maximised=") + (memory.maximised ? "true" : "false") + "\n";
     if (memory.size.isValid())
@@ -156,6 +159,17 @@ void RememberFolderOf(const QString &file)
     if (folder == LastFolder()) return;  // the settings file is written only for a change
     WindowMemory memory = Recall();
     memory.folder = folder.toUtf8();
+    Keep(memory);
+}
+
+QString KeptLanguageChoice() { return QString::fromUtf8(Recall().language); }
+
+void KeepLanguageChoice(const char *choice)
+{
+    WindowMemory memory = Recall();
+    QByteArray kept(choice ? choice : "");
+    if (kept == memory.language) return;  // the settings file is written only for a change
+    memory.language = kept;
     Keep(memory);
 }
 

@@ -18,6 +18,7 @@ int LabCheckFile(int argc, char **argv);
 int LabTurn(int argc, char **argv);
 int LabDump(int argc, char **argv);
 int LabInput(int argc, char **argv);
+int LabTexts(int argc, char **argv);
 
 // Saved games in the lab: opened as the program opens a game named on its command line (FILE_ACCEPTED,
 // or "refused" and the reason printed, or unreadable and reported), saved as the Save command saves.

@@ -1,6 +1,7 @@
 // lab_main.cpp — nubo-lab, the developer's command-line lab: the game on the headless platform.
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/language.h"
 #include "shell/reset.h"
 #include "tools/lab/lab.h"
 
@@ -26,6 +27,7 @@ static const LabCommand LAB_COMMANDS[] = {
     {"input", LabInput, "input IN OUT SEED small|large [@MS:]STEP..."},
     {"check-file", LabCheckFile, "check-file FILE"},
     {"sim", LabSim, "sim [--games N] [--seed S] [--players 2..4] [--level 9..11] [--rules 1..4]"},
+    {"texts", LabTexts, "texts"},
 };
 
 int ReadNumber(const char *text, long long lo, long long hi, long long *value)
@@ -58,10 +60,17 @@ int BadArguments(const char *format, ...)
     return 2;
 }
 
+// The texts from here on in the language named (Swedish, or one with a catalogue); 0 for another.
+static int ChooseKnownLanguage(const char *code)
+{
+    ChooseLanguage(code);
+    return strcmp(LanguageChoice(), code) == 0;
+}
+
 static int Usage()
 {
     fprintf(stderr, "usage:");
-    for (const LabCommand &c : LAB_COMMANDS) fprintf(stderr, "\n  nubo-lab %s", c.usage);
+    for (const LabCommand &c : LAB_COMMANDS) fprintf(stderr, "\n  nubo-lab [--language CODE] %s", c.usage);
     fprintf(stderr, "\n");
     return 2;
 }
@@ -70,6 +79,11 @@ int main(int argc, char **argv)
 {
     UseHeadless();
     ResetGameTables();
+    if (argc >= 3 && strcmp(argv[1], "--language") == 0) {
+        if (!ChooseKnownLanguage(argv[2])) return BadArguments("no catalogue for language '%s'", argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2) return Usage();
     for (const LabCommand &c : LAB_COMMANDS)
         if (strcmp(argv[1], c.name) == 0) return c.run(argc - 2, argv + 2);
