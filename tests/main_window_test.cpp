@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, AShortGameNameIsTakenForAFile)
         OpenOnScreen(1280);
         EXPECT_LT(StartWith(argument), FULL_TITLE_MS) << argument;
         EXPECT_EQ(Recorded.boxes, 1) << argument;
-        EXPECT_EQ(std::string(Recorded.lastBoxText), std::string("Denna fil ") + argument + " existerar inte.");
+        EXPECT_EQ(std::string(Recorded.lastBoxText), std::string("Filen ") + argument + " finns inte.");
         EXPECT_EQ(GameState, GAME_DEALT) << argument;
     }
 }

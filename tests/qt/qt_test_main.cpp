@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 // Each run keeps its settings and preference files in a folder of its own, away from the player's and
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QCoreApplication::setApplicationName("Nubo");  // the settings file's folder, as StartQt names it
     KeepLanguageChoice("sv");
     StartQt(argc, argv);
     return RUN_ALL_TESTS();
