@@ -1,8 +1,9 @@
 // lay_search.cpp — the best lay by a dynamic programme over the numbers, run lengths and jokers.
 //
 // The numbers are taken in order 1..13 (and 14, the closing 1 of 12-13-1). The state after a number
-// is, per colour, the runs still open and how long each is (1, 2, 3 or more, and "3 or more since the
-// 1", which no real 1 may close), the 1s kept back for the end of a run after 13, and the jokers used.
+// is, per colour, the runs still open and how long each is (1, 2, or 3 and more), the 1s kept back
+// for the end of a run after 13, and the jokers used. A run of all fourteen closed by a real 1, which
+// the group rule refuses, is written as 1-2-3 and 4..13-1: the same tiles in two groups it accepts.
 // At each number every tile of that number either continues or opens a run of its colour, or goes into
 // the sets of that number; each state keeps only its best way there. Three open runs per colour are
 // enough: the third can only be held by a joker, and a complete check of every one-colour tile count
@@ -16,15 +17,16 @@
 
 enum {
     SLOTS = 3,             // open runs per colour
-    SLOT_VALUES = 5,       // 0 none, 1, 2, 3 or more, 3 or more since the 1
-    FROM_ONE = 4,
+    SLOT_VALUES = 4,       // 0 none, 1, 2, 3 or more
     COLOURS = 4,
     COLOUR_STATES = SLOT_VALUES * SLOT_VALUES * SLOT_VALUES * 3,  // three slots and 0..2 kept-back 1s
     LAST_NUMBER = 14,
-    PHASES = 5,            // number 1, 2, 3, 4..13, 14: the steps that differ
+    PHASES = 3,            // number 1 (where 1s may be kept back), 2..13, 14: the steps that differ
     MAX_OPTIONS = 60000,   // every colour step the searches have met, kept for the program's life
     MAX_STATES = 24576,    // states of one number: beyond this the search gives up
-    HASH_SLOTS = 65536,
+    MAX_PARTIALS = 65536,  // partial states within one number
+    WORK_LIMIT = 500000,   // partial states offered in one search: the bound on its time
+    HASH_SLOTS = 131072,   // twice the most entries either table holds
     VALUE_WEIGHT = 1024,   // the score: value first, then tiles, then one point less per joker laid
     TILE_WEIGHT = 4,
 };
@@ -73,17 +75,9 @@ static void SortSlots(int *slot)
         }
 }
 
-static int PhaseOf(int number) { return number <= 3 ? number - 1 : number < LAST_NUMBER ? 3 : 4; }
+static int PhaseOf(int number) { return number == 1 ? 0 : number < LAST_NUMBER ? 1 : 2; }
 
-// The length of a run continued at `number`. A run open since the 1 stays marked: 1..13 may not close
-// with a real 1 (a group of fourteen ends on a joker).
-static int Continued(int value, int number, int wrap)
-{
-    if (value == FROM_ONE) return FROM_ONE;
-    int next = value + 1 > 3 ? 3 : value + 1;
-    if (wrap && next == 3 && value == number - 1) return FROM_ONE;
-    return next;
-}
+static int Continued(int value) { return value >= 3 ? 3 : value + 1; }
 
 static int ChoicesFor(int value, int number, int *choices)
 {
@@ -97,7 +91,7 @@ static int ChoicesFor(int value, int number, int *choices)
         return n;
     }
     if (value >= 3) choices[n++] = STOP;
-    if (!(number == LAST_NUMBER && value == FROM_ONE)) choices[n++] = REAL;
+    choices[n++] = REAL;
     choices[n++] = JOKER_IN;
     return n;
 }
@@ -134,7 +128,7 @@ static void BuildOptions(int wrap, int number, int state, int table, int rack)
                     jokers += pick[s] == JOKER_IN;
                     if (pick[s] == STAY) next[s] = 0;
                     else if (slot[s] == 0) next[s] = 1, jokerOpens |= pick[s] == JOKER_IN;
-                    else next[s] = Continued(slot[s], number, wrap);
+                    else next[s] = Continued(slot[s]);
                 }
                 SortSlots(next);
                 ColourOption option = {};
@@ -206,26 +200,24 @@ static int DealSets(const int *perColour, int jokers, int sets, int size[3], int
     return 1;
 }
 
-// Per tiles-to-sets pattern (base 3 over the colours) and jokers 0..2: the number of sets (0 when
-// there is no way), and how many of them hold a joker (what the opening's count credits).
-static int8_t SetCount[81][3];
-static int8_t SetsWithJoker[81][3];
+// Per pattern of tiles given to the sets (ones + 5 x twos: how many colours give one tile, how many two)
+// and jokers 0..2: the number of sets (-1 when there is no way), and how many of them hold a joker
+// (what the opening's count credits).
+enum { PATTERNS = 25 };
+static int8_t SetCount[PATTERNS][3];
+static int8_t SetsWithJoker[PATTERNS][3];
 static int SetTablesBuilt;
 
 static void BuildSetTables()
 {
-    for (int pattern = 0; pattern < 81; pattern++) {
-        int perColour[COLOURS], reals = 0, most = 0;
-        for (int c = 0, p = pattern; c < COLOURS; c++, p /= 3) {
-            perColour[c] = p % 3;
-            reals += perColour[c];
-            if (perColour[c] > most) most = perColour[c];
-        }
+    for (int pattern = 0; pattern < PATTERNS; pattern++) {
+        int ones = pattern % 5, twos = pattern / 5, perColour[COLOURS] = {}, reals = ones + 2 * twos;
+        for (int c = 0; c < COLOURS; c++) perColour[c] = c < twos ? 2 : c < twos + ones ? 1 : 0;
         for (int jokers = 0; jokers < 3; jokers++) {
             SetCount[pattern][jokers] = reals + jokers == 0 ? 0 : -1;
             SetsWithJoker[pattern][jokers] = 0;
-            if (reals + jokers == 0) continue;
-            for (int sets = most > 1 ? most : 1; sets <= 3; sets++) {
+            if (ones + twos > COLOURS || reals + jokers == 0) continue;
+            for (int sets = twos > 0 ? 2 : 1; sets <= 3; sets++) {
                 int size[3], member[3][COLOURS], jokerIn[3];
                 if (!DealSets(perColour, jokers, sets, size, member, jokerIn)) continue;
                 SetCount[pattern][jokers] = (int8_t)sets;
@@ -270,7 +262,7 @@ static void UnpackKey(uint64_t key, int *colourState, int *jokers)
 // Keeps the better of the state already held under `key` and this way there; 0 when the bound is passed.
 static int Offer(int layer, uint64_t key, int score, int parent, const uint16_t *option, int setJokers)
 {
-    unsigned h = (unsigned)((key * 0x9E3779B97F4A7C15ull) >> 48) & (HASH_SLOTS - 1);
+    unsigned h = (unsigned)((key * 0x9E3779B97F4A7C15ull) >> 32) & (HASH_SLOTS - 1);
     while (HashStamp[h] == Stamp) {
         LayState &held = States[layer][HashIndex[h]];
         if (held.key == key) {
@@ -318,71 +310,152 @@ static int RealTileNear(const Search &s, int colour, int number)
     return 0;
 }
 
+// The real tiles of a colour that a run may take at `number` (at 14, the 1s kept back).
+static int RunTilesAt(const Search &s, int colour, int number, int kept)
+{
+    if (number > s.lastNumber) return 0;
+    if (number == LAST_NUMBER) return kept;
+    return s.tableCount[colour][number] + s.rackCount[colour][number];
+}
+
+// Whether the runs left open can reach three: the runs of one tile need two more numbers, those of
+// two one more, from the real tiles there and the jokers left.
+static int RunsCanGoOn(const Search &s, int colour, int number, int state, int jokersLeft)
+{
+    int slot[SLOTS], kept;
+    SplitColourState(state, slot, &kept);
+    int short1 = 0, short2 = 0;
+    for (int k = 0; k < SLOTS; k++) {
+        short1 += slot[k] == 1;
+        short2 += slot[k] == 2;
+    }
+    if (short1 + short2 == 0) return 1;
+    if (short1 + short2 > RunTilesAt(s, colour, number + 1, kept) + jokersLeft) return 0;
+    return short1 <= RunTilesAt(s, colour, number + 2, kept) + jokersLeft;
+}
+
+// A 1 is worth keeping back for the end of a run only where the colour's 12 and 13 can be there.
+static int MayCloseAfter13(const Search &s, int colour)
+{
+    int missing = (s.tableCount[colour][12] + s.rackCount[colour][12] == 0) +
+                  (s.tableCount[colour][13] + s.rackCount[colour][13] == 0);
+    return s.question->wrap && missing <= s.jokers;
+}
+
 // The joker's credit at `number` in the opening's count (the closing 1 counts 1).
 static int JokerCredit(const Search &s, int number) { return s.question->jokerWorth ? (number == LAST_NUMBER ? 1 : number) : 0; }
 
-// All ways from one state of the number before to the states of this number.
-static int Expand(const Search &s, int number, int parentIndex)
+// ---- One number, a colour at a time -----------------------------------------------------------------
+//
+// The four colours meet only in the sets and the jokers, so a number is taken one colour at a time over
+// partial states: the colours done hold their new run state, the others their old one, beside the
+// tiles each colour done gives to the sets. Partial states that agree are merged, best score kept.
+
+struct Partial {
+    uint64_t key;       // colour states and jokers as in LayState, the sets' pattern from bit 40
+    int score;
+    int parent;
+    uint16_t option[COLOURS];
+};
+
+static Partial Partials[2][MAX_PARTIALS];
+static int PartialCount[2];
+static int PartialIndex[HASH_SLOTS];
+static int PartialStamp[HASH_SLOTS];
+static int PartialRound;
+
+static int PartialWork;  // partial states offered in this search, held to WORK_LIMIT
+
+static int OfferPartial(int buffer, const Partial &p)
 {
-    const LayState &from = States[number - 1][parentIndex];
-    int colourState[COLOURS], used;
-    UnpackKey(from.key, colourState, &used);
-    const ColourOption *list[COLOURS];
-    int count[COLOURS];
-    int wrap = s.question->wrap;
-    for (int c = 0; c < COLOURS; c++) {
-        int t = number == LAST_NUMBER ? 0 : s.tableCount[c][number];
-        int r = number == LAST_NUMBER ? 0 : s.rackCount[c][number];
-        list[c] = OptionsFor(wrap, number, colourState[c], t, r, &count[c]);
-        if (count[c] == 0) return 1;
+    if (++PartialWork > WORK_LIMIT) return 0;
+    unsigned h = (unsigned)((p.key * 0x9E3779B97F4A7C15ull) >> 32) & (HASH_SLOTS - 1);
+    while (PartialStamp[h] == PartialRound) {
+        Partial &held = Partials[buffer][PartialIndex[h]];
+        if (held.key == p.key) {
+            if (p.score > held.score) held = p;
+            return 1;
+        }
+        h = (h + 1) & (HASH_SLOTS - 1);
     }
-    int nearReal[COLOURS];
-    for (int c = 0; c < COLOURS; c++) nearReal[c] = RealTileNear(s, c, number);
-    int tileScore = number == LAST_NUMBER ? 0 : (number * VALUE_WEIGHT + TILE_WEIGHT);
+    if (PartialCount[buffer] >= MAX_PARTIALS) return 0;
+    PartialStamp[h] = PartialRound;
+    PartialIndex[h] = PartialCount[buffer];
+    Partials[buffer][PartialCount[buffer]++] = p;
+    return 1;
+}
+
+// Which colour gives a set tile does not change what the sets can take, so the pattern counts the
+// colours giving one tile and the colours giving two: ones + 5 x twos.
+enum { PATTERN_SHIFT = 40 };
+static const int PATTERN_STEP[3] = {0, 1, 5};
+
+// Colour `colour`'s step for every partial state of `from` into `to`; 0 when the bound is passed.
+static int StepColour(const Search &s, int number, int colour, int from, int to)
+{
+    PartialRound++;
+    PartialCount[to] = 0;
+    int wrap = s.question->wrap;
+    int t = number == LAST_NUMBER ? 0 : s.tableCount[colour][number];
+    int r = number == LAST_NUMBER ? 0 : s.rackCount[colour][number];
+    int nearReal = RealTileNear(s, colour, number);
+    int mayKeep = number == 1 && MayCloseAfter13(s, colour);
+    int tileScore = number == LAST_NUMBER ? 0 : number * VALUE_WEIGHT + TILE_WEIGHT;
     int jokerScore = JokerCredit(s, number) * VALUE_WEIGHT + TILE_WEIGHT - 1;
-    int setCredit = JokerCredit(s, number) * VALUE_WEIGHT;
-    uint16_t pick[COLOURS];
-    int next[COLOURS];
-    for (int a = 0; a < count[0]; a++) {
-        const ColourOption &oa = list[0][a];
-        if (oa.jokerOpens && !nearReal[0]) continue;
-        int ja = used + oa.jokers;
-        if (ja > s.jokers) continue;
-        for (int b = 0; b < count[1]; b++) {
-            const ColourOption &ob = list[1][b];
-            if (ob.jokerOpens && !nearReal[1]) continue;
-            int jb = ja + ob.jokers;
-            if (jb > s.jokers) continue;
-            for (int c = 0; c < count[2]; c++) {
-                const ColourOption &oc = list[2][c];
-                if (oc.jokerOpens && !nearReal[2]) continue;
-                int jc = jb + oc.jokers;
-                if (jc > s.jokers) continue;
-                for (int d = 0; d < count[3]; d++) {
-                    const ColourOption &od = list[3][d];
-                    if (od.jokerOpens && !nearReal[3]) continue;
-                    int jd = jc + od.jokers;
-                    if (jd > s.jokers) continue;
-                    int pattern = oa.toSets + 3 * (ob.toSets + 3 * (oc.toSets + 3 * od.toSets));
-                    if (oa.toSets > 2 || ob.toSets > 2 || oc.toSets > 2 || od.toSets > 2) continue;
-                    int rackUsed = oa.rackUsed + ob.rackUsed + oc.rackUsed + od.rackUsed;
-                    int runJokers = jd - used;
-                    int base = from.score + rackUsed * tileScore + runJokers * jokerScore;
-                    pick[0] = (uint16_t)a, pick[1] = (uint16_t)b, pick[2] = (uint16_t)c, pick[3] = (uint16_t)d;
-                    next[0] = oa.next, next[1] = ob.next, next[2] = oc.next, next[3] = od.next;
-                    for (int setJokers = 0; setJokers <= 2 && jd + setJokers <= s.jokers; setJokers++) {
-                        if (SetCount[pattern][setJokers] < 0) continue;
-                        if (number == LAST_NUMBER && SetCount[pattern][setJokers] > 0) continue;
-                        int score = base + setJokers * (TILE_WEIGHT - 1) +
-                                    SetsWithJoker[pattern][setJokers] * setCredit;
-                        if (!Offer(number, PackKey(next, jd + setJokers), score, parentIndex, pick, setJokers))
-                            return 0;
-                    }
-                }
-            }
+    int shift = 2 + 9 * colour;
+    for (int i = 0; i < PartialCount[from]; i++) {
+        const Partial &p = Partials[from][i];
+        int state = (int)(p.key >> shift & 511), used = (int)(p.key & 3);
+        int count;
+        const ColourOption *list = OptionsFor(wrap, number, state, t, r, &count);
+        for (int k = 0; k < count; k++) {
+            const ColourOption &o = list[k];
+            if ((o.jokerOpens && !nearReal) || o.toSets > 2 || used + o.jokers > s.jokers) continue;
+            if (number == 1 && !mayKeep && o.next % 3 != 0) continue;
+            if (!RunsCanGoOn(s, colour, number, o.next, s.jokers - used - o.jokers)) continue;
+            Partial next = p;
+            next.key = (p.key & ~((uint64_t)511 << shift) & ~(uint64_t)3) | (uint64_t)o.next << shift |
+                       (uint64_t)(used + o.jokers);
+            next.key += (uint64_t)PATTERN_STEP[o.toSets] << PATTERN_SHIFT;
+            next.score = p.score + o.rackUsed * tileScore + o.jokers * jokerScore;
+            next.option[colour] = (uint16_t)k;
+            if (!OfferPartial(to, next)) return 0;
         }
     }
     return 1;
+}
+
+// The sets of the number close each partial state into a state of the number.
+static int CloseNumber(const Search &s, int number, int buffer)
+{
+    int setCredit = JokerCredit(s, number) * VALUE_WEIGHT;
+    for (int i = 0; i < PartialCount[buffer]; i++) {
+        const Partial &p = Partials[buffer][i];
+        int pattern = (int)(p.key >> PATTERN_SHIFT), used = (int)(p.key & 3);
+        uint64_t key = p.key & (((uint64_t)1 << PATTERN_SHIFT) - 1) & ~(uint64_t)3;
+        for (int setJokers = 0; setJokers <= 2 && used + setJokers <= s.jokers; setJokers++) {
+            if (SetCount[pattern][setJokers] < 0) continue;
+            int score = p.score + setJokers * (TILE_WEIGHT - 1) + SetsWithJoker[pattern][setJokers] * setCredit;
+            if (!Offer(number, key | (uint64_t)(used + setJokers), score, p.parent, p.option, setJokers)) return 0;
+        }
+    }
+    return 1;
+}
+
+static int StepNumber(const Search &s, int number)
+{
+    PartialRound++;
+    PartialCount[0] = 0;
+    for (int i = 0; i < StateCount[number - 1]; i++) {
+        Partial p = {};
+        p.key = States[number - 1][i].key;
+        p.score = States[number - 1][i].score;
+        p.parent = i;
+        if (!OfferPartial(0, p)) return 0;
+    }
+    for (int colour = 0; colour < COLOURS; colour++)
+        if (!StepColour(s, number, colour, colour % 2, 1 - colour % 2)) return 0;
+    return CloseNumber(s, number, 0);
 }
 
 // Whether a state after the last number closes well: no run shorter than three, no kept-back 1 left,
@@ -410,7 +483,7 @@ struct OpenRun {
     int value;  // the slot value the search gave it
 };
 
-static void AddGroup(LayAnswer *answer, const int *tiles, int length)
+void AppendLayGroup(LayAnswer *answer, const int *tiles, int length)
 {
     if (answer->groups >= LAY_MAX_GROUPS) return;
     int start = answer->groups == 0 ? 0 : answer->start[answer->groups - 1] + answer->length[answer->groups - 1];
@@ -419,6 +492,17 @@ static void AddGroup(LayAnswer *answer, const int *tiles, int length)
     answer->length[answer->groups] = length;
     memcpy(answer->tiles + start, tiles, sizeof(int) * length);
     answer->groups++;
+}
+
+// A run of fourteen closed by a real 1 goes down as 1-2-3 and 4..13-1.
+static void WriteRun(LayAnswer *answer, const OpenRun &run)
+{
+    if (run.length == LAST_NUMBER && run.tiles[LAST_NUMBER - 1] != JOKER) {
+        AppendLayGroup(answer, run.tiles, 3);
+        AppendLayGroup(answer, run.tiles + 3, LAST_NUMBER - 3);
+        return;
+    }
+    AppendLayGroup(answer, run.tiles, run.length);
 }
 
 static void WriteSets(LayAnswer *answer, int number, const int *perColour, int jokers)
@@ -433,14 +517,14 @@ static void WriteSets(LayAnswer *answer, int number, const int *perColour, int j
             for (int c = 0; c < COLOURS; c++)
                 if (member[g][c]) tiles[n++] = CodeOf(c, number);
             for (int j = 0; j < jokerIn[g]; j++) tiles[n++] = JOKER;
-            AddGroup(answer, tiles, n);
+            AppendLayGroup(answer, tiles, n);
         }
     }
 }
 
 // One colour's runs through one number, as the option chose: the open runs sorted by their slot values
 // match the option's slots (runs of equal value are alike from here on).
-static void ReplayColour(const Search &s, LayAnswer *answer, OpenRun *runs, int *open, int colour, int number,
+static void ReplayColour(LayAnswer *answer, OpenRun *runs, int *open, int colour, int number,
                          const ColourOption &option)
 {
     int order[SLOTS], n = *open;
@@ -466,11 +550,11 @@ static void ReplayColour(const Search &s, LayAnswer *answer, OpenRun *runs, int 
         }
         OpenRun &run = runs[order[k - empties]];
         if (choice == STOP) {
-            AddGroup(answer, run.tiles, run.length);
+            WriteRun(answer, run);
             continue;
         }
         run.tiles[run.length++] = choice == REAL ? CodeOf(colour, number) : JOKER;
-        run.value = Continued(run.value, number, s.question->wrap);
+        run.value = Continued(run.value);
         kept[keptCount++] = run;
     }
     for (int i = 0; i < keptCount; i++) runs[i] = kept[i];
@@ -499,12 +583,12 @@ static void WriteAnswer(const Search &s, int bestIndex, LayAnswer *answer)
             const ColourOption *list = OptionsFor(s.question->wrap, number, colourState[c], t, r, &count);
             const ColourOption &option = list[state.option[c]];
             perColour[c] = option.toSets;
-            ReplayColour(s, answer, runs[c], &open[c], c, number, option);
+            ReplayColour(answer, runs[c], &open[c], c, number, option);
         }
         WriteSets(answer, number, perColour, state.setJokers);
     }
     for (int c = 0; c < COLOURS; c++)
-        for (int i = 0; i < open[c]; i++) AddGroup(answer, runs[c][i].tiles, runs[c][i].length);
+        for (int i = 0; i < open[c]; i++) WriteRun(answer, runs[c][i]);
 }
 
 // The rack tiles laid: every tile of the groups less the table's.
@@ -539,6 +623,7 @@ int FindBestLay(const LayQuestion *question, LayAnswer *answer)
             if (s.tableCount[c][n] > 2) s.tableCount[c][n] = 2;
             if (s.tableCount[c][n] + s.rackCount[c][n] > 2) s.rackCount[c][n] = 2 - s.tableCount[c][n];
         }
+    PartialWork = 0;
     StateCount[0] = 1;
     int empty[COLOURS] = {};
     States[0][0].key = PackKey(empty, 0);
@@ -547,8 +632,7 @@ int FindBestLay(const LayQuestion *question, LayAnswer *answer)
     for (int number = 1; number <= s.lastNumber; number++) {
         Stamp++;
         StateCount[number] = 0;
-        for (int i = 0; i < StateCount[number - 1]; i++)
-            if (!Expand(s, number, i)) return LAY_TOO_LARGE;
+        if (!StepNumber(s, number)) return LAY_TOO_LARGE;
         if (StateCount[number] > LaySearchPeakStates) LaySearchPeakStates = StateCount[number];
         if (OptionCount >= MAX_OPTIONS) return LAY_TOO_LARGE;
     }

@@ -39,5 +39,8 @@ enum {
 // lays the most of both, so it always comes first. A laid number tile is worth its number.
 int FindBestLay(const LayQuestion *question, LayAnswer *answer);
 
+// Adds a group of `length` tiles after the answer's last (nothing when the answer is full).
+void AppendLayGroup(LayAnswer *answer, const int *tiles, int length);
+
 // The largest number of states one step of the last search held (for the benchmark).
 extern int LaySearchPeakStates;
