@@ -85,8 +85,9 @@ enum { CURSOR_ARROW = 0, CURSOR_SQUARE = 61, CURSOR_WATCH = 62, CURSOR_OPEN_HAND
 
 // ---- Modal windows --------------------------------------------------------------------------------
 
-// Message-box styles (icon plus buttons) and answers.
-enum { BOX_OK = 0, BOX_YES_NO = 4, BOX_ICON_QUESTION = 0x20, BOX_ICON_EXCLAMATION = 0x30 };
+// Message-box styles (icon plus buttons) and answers. Escape and the close box answer a box with
+// Cancel when it has that button, else No, else OK.
+enum { BOX_OK = 0, BOX_YES_NO_CANCEL = 3, BOX_YES_NO = 4, BOX_ICON_QUESTION = 0x20, BOX_ICON_EXCLAMATION = 0x30 };
 enum { ANSWER_OK = 1, ANSWER_CANCEL = 2, ANSWER_YES = 6, ANSWER_NO = 7 };
 
 // A dialog is built from a template: controls placed in dialog units, as the game's resources list them.

@@ -254,7 +254,8 @@ int AskUser(const char *text, const char *, int style)
         boxAnswers.pop_front();
         return answer;
     }
-    return (style & 0x0F) == BOX_YES_NO ? ANSWER_NO : ANSWER_OK;
+    int buttons = style & 0x0F;
+    return buttons == BOX_YES_NO || buttons == BOX_YES_NO_CANCEL ? ANSWER_NO : ANSWER_OK;
 }
 
 void ApplyDialogAction(const DialogAction &a, DialogProc proc)

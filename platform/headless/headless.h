@@ -42,7 +42,7 @@ void HeadlessSetFeeder(void (*feed)());
 void HeadlessSetWaitLimit(unsigned ms);
 
 // Answers to modal windows, taken in order. Without a queued answer a message box answers OK (or No
-// for a Yes/No box), a file dialog is cancelled and a dialog is closed with Cancel once its script ends.
+// for a box with Yes and No), a file dialog is cancelled and a dialog is closed with Cancel once its script ends.
 void HeadlessAnswerBox(int answer);
 void HeadlessAnswerFile(const char *path);  // nullptr: cancel
 // A dialog's script: actions applied one by one after DIALOG_INIT, until the dialog closes.

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <qdrawutil.h>
 #include <QFileDialog>
@@ -17,10 +18,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QWindow>
 
+#include <algorithm>
 #include <map>
 #include <string.h>
+#include <tuple>
 #include <vector>
 
 #include "platform/language.h"
@@ -29,27 +34,9 @@
 
 namespace {
 
-enum { BUTTONS_MASK = 0x0F, ICON_MASK = 0xF0, BOX_OK_CANCEL = 1, BOX_YES_NO_CANCEL = 3, BOX_ICON_STOP = 0x10,
+enum { BUTTONS_MASK = 0x0F, ICON_MASK = 0xF0, BOX_OK_CANCEL = 1, BOX_ICON_STOP = 0x10,
        BOX_ICON_INFORMATION = 0x40, ICON_PIXELS = 32,
-       CAPTIONLESS_BORDER = 2 };
-
-// A Yes/No box is answered by its buttons only: neither Escape nor the close box picks an answer.
-class AnswerBox : public QMessageBox {
-public:
-    bool mustAnswer = false;
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        if (mustAnswer && e->key() == Qt::Key_Escape) return;
-        QMessageBox::keyPressEvent(e);
-    }
-    void closeEvent(QCloseEvent *e) override
-    {
-        if (mustAnswer) e->ignore();
-        else QMessageBox::closeEvent(e);
-    }
-};
+       CAPTIONLESS_BORDER = 2, FRAME_SHOW_WAIT_MS = 2000, FRAME_SHOW_STEP_MS = 20 };
 
 QMessageBox::Icon BoxIcon(int style)
 {
@@ -92,6 +79,13 @@ protected:
         e->ignore();
         reject();
     }
+    // The control with the focus shows it from the start, not only once Tab was pressed.
+    void showEvent(QShowEvent *e) override
+    {
+        QDialog::showEvent(e);
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget *focused = focusWidget()) focused->update();
+    }
     void paintEvent(QPaintEvent *) override
     {
         if (!border) return;
@@ -106,6 +100,8 @@ struct OpenDialog {
     DialogProc proc;
     std::map<int, QWidget *> controls;
     std::map<int, QButtonGroup *> groupOf;
+    std::vector<QButtonGroup *> radioGroups;
+    std::vector<QWidget *> tabOrder;  // the controls as Tab visits them
     bool closed = false;
     int result = ANSWER_CANCEL;
 };
@@ -122,9 +118,30 @@ void Paint(OpenDialog *d)
     DrawInto(boardImage, Board());
 }
 
+// Tab enters a run of radio buttons at the checked one (the first enabled one while none is) and
+// leaves it at the next control; the arrow keys move within the run. Space on a button Tab reached
+// therefore never changes a choice.
+void SetRadioTabStops(OpenDialog *d)
+{
+    for (QButtonGroup *group : d->radioGroups) {
+        QAbstractButton *stop = group->checkedButton();
+        if (!stop || !stop->isEnabled()) {
+            stop = nullptr;
+            for (QAbstractButton *b : group->buttons())
+                if (b->isEnabled()) {
+                    stop = b;
+                    break;
+                }
+        }
+        for (QAbstractButton *b : group->buttons())
+            b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
 void Tell(OpenDialog *d, int event, int id, int x, int y)
 {
     d->proc(event, id, x, y);
+    if (!d->closed) SetRadioTabStops(d);
     Paint(d);
 }
 
@@ -238,18 +255,100 @@ QWidget *MakeControl(OpenDialog *d, const DialogControl &c, QButtonGroup **radio
     }
 }
 
+// The control of a template that holds `c` within its group box, or `c` itself outside any.
+const DialogControl &EnclosingBox(const DialogTemplate *t, const DialogControl &c)
+{
+    for (int i = 0; i < t->controlCount; i++) {
+        const DialogControl &g = t->controls[i];
+        if (g.kind == CONTROL_GROUPBOX && &g != &c && c.x >= g.x && c.y >= g.y && c.x + c.width <= g.x + g.width &&
+            c.y + c.height <= g.y + g.height)
+            return g;
+    }
+    return c;
+}
+
+bool TakesFocus(const DialogControl &c)
+{
+    return c.kind != CONTROL_TEXT && c.kind != CONTROL_GROUPBOX && c.kind != CONTROL_ICON;
+}
+
+// Tab follows the dialog's layout as it is read: the group boxes (and the controls outside them)
+// row by row from the top, left to right, and the controls within a box the same way.
+std::vector<int> LayoutOrder(const DialogTemplate *t)
+{
+    std::vector<int> order;
+    for (int i = 0; i < t->controlCount; i++)
+        if (TakesFocus(t->controls[i])) order.push_back(i);
+    auto key = [t](int i) {
+        const DialogControl &c = t->controls[i], &f = EnclosingBox(t, c);
+        return std::make_tuple(f.y, f.x, c.y, c.x, i);
+    };
+    std::sort(order.begin(), order.end(), [&key](int a, int b) { return key(a) < key(b); });
+    return order;
+}
+
 void BuildControls(OpenDialog *d, const DialogTemplate *t, QSize base)
 {
     QButtonGroup *radioGroup = nullptr;
+    std::vector<QWidget *> made(t->controlCount);
     for (int i = 0; i < t->controlCount; i++) {
         const DialogControl &c = t->controls[i];
+        QButtonGroup *before = radioGroup;
         QWidget *w = MakeControl(d, c, &radioGroup, base);
+        if (radioGroup && radioGroup != before) d->radioGroups.push_back(radioGroup);
         QRect at = ToPixels(c, base);
         if (c.kind == CONTROL_ICON) at.setSize(QSize(ICON_PIXELS, ICON_PIXELS));
         w->setGeometry(at);
         if (c.kind == CONTROL_GROUPBOX) w->lower();  // a frame around controls, never over them
         if (c.id > 0) d->controls[c.id] = w;
+        made[i] = w;
     }
+    for (int i : LayoutOrder(t)) d->tabOrder.push_back(made[i]);
+    for (size_t k = 1; k < d->tabOrder.size(); k++) QWidget::setTabOrder(d->tabOrder[k - 1], d->tabOrder[k]);
+}
+
+// Unless the game gave a control the focus as the dialog opened, the first one Tab reaches has it.
+void FocusFirstControl(OpenDialog *d)
+{
+    QWidget *focused = d->dialog->focusWidget();
+    for (QWidget *w : d->tabOrder)
+        if (w == focused) return;
+    for (QWidget *w : d->tabOrder)
+        if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+// A modal window opened while the main window is still on its way to the screen (at start-up) would
+// be placed against where that window is not yet: it is waited for, a little at most.
+void AwaitFrameOnScreen()
+{
+    QMainWindow *frame = Frame();
+    QWindow *window = frame->windowHandle();
+    if (!frame->isVisible() || !window) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < FRAME_SHOW_WAIT_MS)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, FRAME_SHOW_STEP_MS);
+}
+
+// A dialog stands centred over the board, within the screen.
+void CentreOverBoard(QWidget *dialog)
+{
+    AwaitFrameOnScreen();
+    QWidget *board = Board();
+    if (!board->isVisible()) return;
+    QRect at(QPoint(0, 0), dialog->frameGeometry().size().expandedTo(dialog->size()));
+    at.moveCenter(board->mapToGlobal(board->rect().center()));
+    if (QScreen *screen = board->screen()) {
+        QRect area = screen->availableGeometry();
+        at.moveRight(qMin(at.right(), area.right()));
+        at.moveBottom(qMin(at.bottom(), area.bottom()));
+        at.moveLeft(qMax(at.left(), area.left()));
+        at.moveTop(qMax(at.top(), area.top()));
+    }
+    dialog->move(at.topLeft());
 }
 
 QString FileFilter(const char *filterName, const char *pattern)
@@ -304,10 +403,11 @@ QString ButtonText(int button) { return QString::fromUtf8(Translate(BOX_CONTEXT,
 
 }  // namespace
 
+// Escape and the close box answer as the box's escape button: Avbryt where there is one, else Nej,
+// else OK.
 int QtAskUser(const char *text, const char *caption, int style)
 {
-    AnswerBox box;
-    box.setParent(Frame(), Qt::Dialog);
+    QMessageBox box(Frame());
     box.setWindowTitle(QString::fromUtf8(caption ? caption : ""));
     // The text may name a file or a player: shown as its characters, never as markup.
     box.setTextFormat(Qt::PlainText);
@@ -318,14 +418,13 @@ int QtAskUser(const char *text, const char *caption, int style)
     if (buttons == BOX_YES_NO || buttons == BOX_YES_NO_CANCEL) {
         yes = box.addButton(ButtonText(BOX_TEXT_YES), QMessageBox::YesRole);
         no = box.addButton(ButtonText(BOX_TEXT_NO), QMessageBox::NoRole);
-        box.mustAnswer = buttons == BOX_YES_NO;
     } else {
         ok = box.addButton(ButtonText(BOX_TEXT_OK), QMessageBox::AcceptRole);
     }
     if (buttons == BOX_OK_CANCEL || buttons == BOX_YES_NO_CANCEL) cancel = box.addButton(ButtonText(BOX_TEXT_CANCEL), QMessageBox::RejectRole);
     box.setDefaultButton(yes ? yes : ok);
-    if (cancel) box.setEscapeButton(cancel);
-    else if (ok) box.setEscapeButton(ok);
+    box.setEscapeButton(cancel ? cancel : no ? no : ok);
+    AwaitFrameOnScreen();  // then Qt centres the box over the window
     box.exec();
     QAbstractButton *picked = box.clickedButton();
     if (picked && picked == yes) return ANSWER_YES;
@@ -358,7 +457,11 @@ int QtRunDialog(const DialogTemplate *t, DialogProc proc)
     BuildControls(&d, t, base);
     openDialogs.push_back(&d);
     Tell(&d, DIALOG_INIT, 0, 0, 0);
-    if (!d.closed) d.dialog->exec();
+    if (!d.closed) {
+        FocusFirstControl(&d);
+        CentreOverBoard(d.dialog);
+        d.dialog->exec();
+    }
     openDialogs.pop_back();
     delete d.dialog;
     if (openDialogs.empty()) ReleaseDialogPictures();
@@ -427,7 +530,7 @@ void QtEnableControl(int id, int on)
 
 void QtFocusControl(int id)
 {
-    if (QWidget *w = ControlWidget(id)) w->setFocus();
+    if (QWidget *w = ControlWidget(id)) w->setFocus(Qt::TabFocusReason);
 }
 
 int QtChooseOpenFile(char *path, int size, const char *filterName, const char *pattern)

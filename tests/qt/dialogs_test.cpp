@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_platform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,6 +53,38 @@ TEST(MessageBox, AnOkBoxAnswersOkAndEscapeClosesIt)
 {
     WhenModalOpens([](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_EQ(Sys->AskUser("Ett oväntat fel har uppstått.", "", BOX_OK | BOX_ICON_EXCLAMATION), ANSWER_OK);
+}
+
+struct EscapeCase {
+    int buttons;
+    std::vector<std::string> texts;
+    int answer;  // to Escape and to the close box alike
+};
+
+// Escape and the close box answer as the box's way out: Avbryt where the box has it, else Nej, else OK.
+TEST(MessageBox, EscapeAndTheCloseBoxAnswerAvbrytElseNejElseOk)
+{
+    const EscapeCase cases[] = {
+        {BOX_YES_NO, {"Ja", "Nej"}, ANSWER_NO},
+        {BOX_YES_NO_CANCEL, {"Ja", "Nej", "Avbryt"}, ANSWER_CANCEL},
+        {BOX_OK, {"OK"}, ANSWER_OK},
+    };
+    for (const EscapeCase &c : cases) {
+        SCOPED_TRACE(c.buttons);
+        std::vector<std::string> texts;
+        WhenModalOpens([&texts](QWidget *box) {
+            ASSERT_NE(box, nullptr);
+            for (QPushButton *b : box->findChildren<QPushButton *>()) texts.push_back(b->text().toStdString());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(Sys->AskUser("Vill du spara ditt spel?", "", c.buttons | BOX_ICON_QUESTION), c.answer);
+        std::sort(texts.begin(), texts.end());
+        std::vector<std::string> expected = c.texts;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected);
+        WhenModalOpens([](QWidget *box) { box->close(); });
+        EXPECT_EQ(Sys->AskUser("Vill du spara ditt spel?", "", c.buttons | BOX_ICON_QUESTION), c.answer);
+    }
 }
 
 const DialogControl CONTROLS[] = {
@@ -114,6 +147,78 @@ TEST(Dialog, ControlsTellTheGameAndEachRunOfRadioButtonsIsItsOwnGroup)
     EXPECT_EQ(checkedAtOk[2], 1);  // the other group kept its choice
     EXPECT_EQ(checkedAtOk[3], 1);
     EXPECT_STREQ(editAtOk, "3000123");  // cut to the buffer
+}
+
+// Two columns of boxes, listed column by column, and the buttons last but OK first: Tab goes by the
+// layout, row by row, and enters a run of radio buttons at its checked one.
+const DialogControl TWO_COLUMNS[] = {
+    {CONTROL_DEFAULT_BUTTON, 1, "OK", 208, 120, 27, 14},
+    {CONTROL_GROUPBOX, -1, "Nivå ", 10, 8, 90, 48},
+    {CONTROL_RADIO, 9, "Nybörjare", 20, 20, 60, 10},
+    {CONTROL_RADIO, 10, "Normal", 20, 31, 60, 10},
+    {CONTROL_RADIO, 11, "Expert", 20, 42, 60, 10},
+    {CONTROL_GROUPBOX, -1, "Hastighet ", 10, 60, 90, 46},
+    {CONTROL_RADIO, 15, "Snabb", 20, 72, 60, 10},
+    {CONTROL_RADIO, 16, "Sakta", 20, 83, 60, 10},
+    {CONTROL_GROUPBOX, -1, "Tid ", 120, 8, 120, 48},
+    {CONTROL_RADIO, 31, "1 minut", 130, 20, 45, 10},
+    {CONTROL_RADIO, 35, "Andra:", 130, 42, 35, 10},
+    {CONTROL_EDIT, 48, "", 165, 42, 16, 10},
+    {CONTROL_GROUPBOX, -1, "Ljud ", 120, 60, 120, 46},
+    {CONTROL_CHECKBOX, 52, "Välj", 130, 72, 45, 10},
+    {CONTROL_BUTTON, 2, "Avbryt", 155, 120, 35, 14},
+};
+const DialogTemplate TWO_COLUMN_DIALOG = {410, "Välj dina inställningar", "MS Sans Serif", 9, 250, 140, 0, 0,
+                                          TWO_COLUMNS, sizeof TWO_COLUMNS / sizeof TWO_COLUMNS[0], 0};
+
+std::vector<int> radioCommands;
+
+// Checks Expert, Andra and Sakta as the game would; a radio it hears is checked, the rest of its run not.
+void TwoColumnProc(int event, int id, int, int)
+{
+    if (event == DIALOG_INIT) {
+        Sys->CheckControl(11, 1);
+        Sys->CheckControl(35, 1);
+        Sys->CheckControl(16, 1);
+    }
+    if (event != DIALOG_COMMAND) return;
+    radioCommands.push_back(id);
+    if (id == 1 || id == 2) Sys->CloseDialog(id);
+}
+
+std::string FocusedText(QWidget *dialog)
+{
+    QWidget *w = dialog->focusWidget();
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) return b->text().toStdString();
+    if (qobject_cast<QLineEdit *>(w)) return "edit";
+    return "?";
+}
+
+TEST(Dialog, TabFollowsTheLayoutAndEntersARadioRunAtItsCheckedButton)
+{
+    std::vector<std::string> visited;
+    bool shownAtFirst = false;
+    radioCommands.clear();
+    WhenModalOpens([&visited, &shownAtFirst](QWidget *dialog) {
+        ASSERT_NE(dialog, nullptr);
+        shownAtFirst = dialog->testAttribute(Qt::WA_KeyboardFocusChange);
+        dialog->activateWindow();
+        visited.push_back(FocusedText(dialog));
+        for (int i = 0; i < 7; i++) {
+            // Space where Tab entered the speeds only tells the game the choice it had.
+            if (visited.back() == "Sakta") QTest::keyClick(dialog->focusWidget(), Qt::Key_Space);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            visited.push_back(FocusedText(dialog));
+        }
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        visited.push_back(FocusedText(dialog));
+        ChildWithText<QPushButton>(dialog, "OK")->click();
+    });
+    EXPECT_EQ(Sys->RunDialog(&TWO_COLUMN_DIALOG, TwoColumnProc), 1);
+    const std::vector<std::string> expected = {"Expert", "Andra:", "edit", "Sakta", "Välj", "Avbryt", "OK", "Expert", "OK"};
+    EXPECT_EQ(visited, expected);
+    EXPECT_TRUE(shownAtFirst);
+    EXPECT_EQ(radioCommands, std::vector<int>({16, 1}));
 }
 
 int clickX, clickY;
