@@ -173,9 +173,10 @@ void StartUp(int argc, char **argv)
     ReadTicks();
     SeedRandom(TickNow % 1000);
     ClearSeatsForStart();
-    ShowAbout();
+    // The about box opens over the board already painted in the player's own landscape.
     LoadGame(LOAD_PREFERENCES);
     PaintWindow();
+    ShowAbout();
     char arguments[FILE_NAME_SIZE * 4];
     int opened = -1;
     if (JoinArguments(argc, argv, arguments, sizeof arguments)) {
