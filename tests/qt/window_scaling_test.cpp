@@ -125,6 +125,48 @@ int OnScreen(int colour)
     return count;
 }
 
+// The client area as the screen shows it, painted piece by piece as the game drew, beside the same
+// client area painted whole at once: the pixels that differ by more than the few shades a scaled
+// drawing begun at another edge may round to.
+int DifferFromAWholeRepaint()
+{
+    const int SHADES = 3;
+    QApplication::processEvents();
+    QWidget *board = BoardWidget();
+    QImage shot = QtMainWindow()->screen()->grabWindow(QtMainWindow()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage whole = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPoint corner = board->mapTo(QtMainWindow(), QPoint(0, 0));
+    int count = 0;
+    for (int y = 0; y < whole.height(); y++)
+        for (int x = 0; x < whole.width(); x++) {
+            QRgb a = shot.pixel(corner + QPoint(x, y)), b = whole.pixel(x, y);
+            count += qAbs(qRed(a) - qRed(b)) > SHADES || qAbs(qGreen(a) - qGreen(b)) > SHADES || qAbs(qBlue(a) - qBlue(b)) > SHADES;
+        }
+    return count;
+}
+
+// A picture taken off the board (the draw button hidden: its slot filled with the window colour)
+// leaves nothing of itself on the screen at any scale, whole or not.
+TEST_F(WindowScalingTest, AnAreaFilledAgainLeavesNoTraceOnTheScreenAtAnyScale)
+{
+    // The offscreen screen's picture of a denser screen shows only whole repaints, not the parts
+    // painted anew: there the scales that are not whole come from the client sizes alone.
+    if (BoardWidget()->devicePixelRatioF() != 1) GTEST_SKIP() << "partial repaints are not seen at this density";
+    const QSize clients[] = {{1128, 780}, {1296, 846}, {1008, 702}, {1566, 1038}, {900, 630}, {600, 414}, {480, 330}};
+    for (QSize client : clients) {
+        SCOPED_TRACE(testing::Message() << client.width() << " x " << client.height());
+        SizeClientArea(client);
+        QSize game = BoardGamePixels();
+        Rect all = {0, 0, game.width(), game.height()};
+        Sys->FillArea(&all, BOARD_COLOUR);
+        const Rect &slot = CellRect[SLOT_DRAW];
+        Sys->FillArea(&slot, MARK_COLOUR);
+        ASSERT_EQ(DifferFromAWholeRepaint(), 0);
+        Sys->FillArea(&slot, COLOUR_WINDOW);
+        EXPECT_EQ(DifferFromAWholeRepaint(), 0);
+    }
+}
+
 // When the game asks for a lower board (the pause picture) in a maximised window, what lay beyond the
 // new board is margin at once: nothing of the old board stays on the screen.
 TEST_F(WindowScalingTest, ALowerBoardInAMaximisedWindowLeavesNothingOfTheOldOne)
