@@ -18,6 +18,8 @@
 #include "view/waits.h"
 
 #include <gtest/gtest.h>
+#include <ctype.h>
+#include <map>
 #include <string.h>
 #include <algorithm>
 #include <iterator>
@@ -72,6 +74,44 @@ TEST(MenuTable, HoldsEveryCommandOnceWithItsAcceleratorShown)
         EXPECT_EQ(seen[id], id == 27 ? 0 : 1) << "command " << id;
     EXPECT_EQ(seen[CMD_ABOUT], 1);
     EXPECT_EQ(seen[CMD_RULES], 1);
+}
+
+// The letter after '&' in an entry's text (a whole UTF-8 character, ASCII upper-cased), or "".
+static std::string Mnemonic(const char *text)
+{
+    const char *mark = strchr(text, '&');
+    if (!mark || mark[1] == 0 || mark[1] == '\t') return "";
+    int n = 1;
+    while (((unsigned char)mark[1 + n] & 0xC0) == 0x80) n++;
+    std::string letter(mark + 1, n);
+    if (n == 1) letter[0] = (char)toupper((unsigned char)letter[0]);
+    return letter;
+}
+
+// Every entry, pull-downs and submenus included, can be reached by a letter of its own: none without
+// one, and no two in the menu bar, in one pull-down or in one submenu with the same letter.
+TEST(MenuTable, EveryEntryHasAMnemonicOfItsOwnInItsPullDown)
+{
+    std::map<std::string, std::string> bar, pullDown, submenu;
+    bool inSubmenu = false;
+    for (int i = 0; i < MENU_ENTRY_COUNT; i++) {
+        const MenuEntry &e = MENU_ENTRIES[i];
+        if (e.kind == MENU_SEPARATOR) continue;
+        if (e.kind == MENU_SUBMENU_END) {
+            inSubmenu = false;
+            continue;
+        }
+        std::string letter = Mnemonic(e.text);
+        EXPECT_NE(letter, "") << e.text;
+        std::map<std::string, std::string> &among = e.kind == MENU_POPUP ? bar : inSubmenu ? submenu : pullDown;
+        EXPECT_EQ(among.count(letter), 0u) << e.text << " shares its letter with " << among[letter];
+        among[letter] = e.text;
+        if (e.kind == MENU_POPUP) pullDown.clear();
+        if (e.kind == MENU_SUBMENU) {
+            inSubmenu = true;
+            submenu.clear();
+        }
+    }
 }
 
 TEST(MenuTable, SeparatorsStandAfterTheirItems)
