@@ -4,7 +4,7 @@ set -e
 PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
   fonts-dejavu-core fonts-liberation2
-  desktop-file-utils appstream libxml2-utils file lintian devscripts gettext
+  desktop-file-utils appstream appstream-compose libxml2-utils file lintian devscripts gettext
   clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
