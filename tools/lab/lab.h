@@ -5,6 +5,14 @@
 int ReadNumber(const char *text, long long lo, long long hi, long long *value);
 // Reads a tile code (1..13, 15..27, 29..41, 43..55, 70); 0 when the text is not one.
 int ReadTileCode(const char *text, int *code);
+// A "--name value" option of a subcommand: a whole number in lo..hi.
+struct LabOption {
+    const char *name;
+    long long *value;
+    long long lo, hi;
+};
+// Reads "--name value" pairs into the options' values; 0 after reporting bad arguments.
+int ReadLabOptions(const char *verb, int argc, char **argv, const LabOption *options, int count);
 // Says on stderr what is wrong with the arguments and gives the exit status for bad arguments (2).
 int BadArguments(const char *format, ...);
 
@@ -25,5 +33,4 @@ int LabTexts(int argc, char **argv);
 void StartLabProgram(int large);
 int OpenLabGame(const char *path);
 int SaveLabGame(const char *path);
-void SetUpSeatOnTurn();
 int ReportFatalExit();

@@ -49,6 +49,21 @@ int ReadTileCode(const char *text, int *code)
     return 1;
 }
 
+int ReadLabOptions(const char *verb, int argc, char **argv, const LabOption *options, int count)
+{
+    for (int i = 0; i < argc; i += 2) {
+        const LabOption *option = nullptr;
+        for (int k = 0; k < count; k++)
+            if (strcmp(argv[i], options[k].name) == 0) option = &options[k];
+        if (!option) return !BadArguments("%s: unknown option '%s'", verb, argv[i]);
+        if (i + 1 >= argc) return !BadArguments("%s: %s needs a value", verb, argv[i]);
+        if (!ReadNumber(argv[i + 1], option->lo, option->hi, option->value))
+            return !BadArguments("%s: %s '%s' is not a number %lld..%lld", verb, argv[i], argv[i + 1], option->lo,
+                                 option->hi);
+    }
+    return 1;
+}
+
 int BadArguments(const char *format, ...)
 {
     va_list args;

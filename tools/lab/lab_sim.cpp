@@ -32,34 +32,17 @@ struct SimOptions {
     long long games = 1, seed = 1, players = 4, level = LEVEL_NORMAL, rules = RULES_STANDARD;
 };
 
-struct SimOption {
-    const char *name;
-    long long SimOptions::*field;
-    long long lo, hi;
-};
-
-static const SimOption SIM_OPTIONS[] = {
-    {"--games", &SimOptions::games, 1, MAX_SIM_GAMES},
-    {"--seed", &SimOptions::seed, 0, 0xFFFFFFFFll},
-    {"--players", &SimOptions::players, 2, NUM_SEATS},
-    {"--level", &SimOptions::level, LEVEL_BEGINNER, LEVEL_EXPERT},
-    {"--rules", &SimOptions::rules, RULES_STANDARD, RULES_WRAP_NO_JOKERS},
-};
-
-// Reads "--name value" pairs; 0 after reporting bad arguments.
+// Reads the options into `options`; 0 after reporting bad arguments.
 static int ReadSimOptions(int argc, char **argv, SimOptions *options)
 {
-    for (int i = 0; i < argc; i += 2) {
-        const SimOption *option = nullptr;
-        for (const SimOption &o : SIM_OPTIONS)
-            if (strcmp(argv[i], o.name) == 0) option = &o;
-        if (!option) return !BadArguments("sim: unknown option '%s'", argv[i]);
-        if (i + 1 >= argc) return !BadArguments("sim: %s needs a value", argv[i]);
-        if (!ReadNumber(argv[i + 1], option->lo, option->hi, &(options->*option->field)))
-            return !BadArguments("sim: %s '%s' is not a number %lld..%lld", argv[i], argv[i + 1], option->lo,
-                                 option->hi);
-    }
-    return 1;
+    const LabOption table[] = {
+        {"--games", &options->games, 1, MAX_SIM_GAMES},
+        {"--seed", &options->seed, 0, 0xFFFFFFFFll},
+        {"--players", &options->players, 2, NUM_SEATS},
+        {"--level", &options->level, LEVEL_BEGINNER, LEVEL_EXPERT},
+        {"--rules", &options->rules, RULES_STANDARD, RULES_WRAP_NO_JOKERS},
+    };
+    return ReadLabOptions("sim", argc, argv, table, sizeof table / sizeof table[0]);
 }
 
 struct SimResult {
