@@ -9,6 +9,7 @@
 #include "shell/reset.h"
 #include "storage/fatal_stop.h"
 #include "storage/game_file.h"
+#include "tools/lab/hunt_positions.h"
 #include "tools/lab/lab.h"
 #include "turns/turn_cycle.h"
 #include "view/draw.h"
@@ -63,15 +64,6 @@ int SaveLabGame(const char *path)
     snprintf(CurrentFileName, sizeof CurrentFileName, "%s", path);
     SaveGame(SAVE_TO_CURRENT);
     return Recorded.boxes == shownBefore;
-}
-
-// The seat on turn as the turn cycle sets it up at the start of its turn.
-void SetUpSeatOnTurn()
-{
-    CurrentIsComputer = IsComputer[CurrentSeat()];
-    CurrentHasOpened = HasOpened[CurrentSeat()];
-    Selection = 0;
-    GroupCursor = 0;
 }
 
 // "result error 10" or "result error 406" when the program took a fatal exit; 0 otherwise.

@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "storage/fatal_stop.h"
 #include "storage/game_file.h"
+#include "tools/lab/hunt_positions.h"
 #include "tools/lab/lab.h"
 #include "view/selection.h"
 #include "view/waits.h"

@@ -28,6 +28,7 @@ static const LabCommand LAB_COMMANDS[] = {
     {"check-file", LabCheckFile, "check-file FILE"},
     {"sim", LabSim, "sim [--games N] [--seed S] [--players 2..4] [--level 9..11] [--rules 1..4]"},
     {"texts", LabTexts, "texts"},
+    {"hunt", LabHunt, "hunt [--positions N] [--seed S] [--save 0|1]"},
 };
 
 int ReadNumber(const char *text, long long lo, long long hi, long long *value)
