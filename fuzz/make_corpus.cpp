@@ -1,12 +1,14 @@
 // make_corpus.cpp — writes the fuzz targets' seed inputs: saved games of several sizes of game, rules
-// and stages (one finished, one of the older layout without names), and press sequences.
+// and stages (one finished, one of the older layout without names), press sequences, and the bytes of
+// some of the lab's hunt positions.
 //
-//   make_corpus DIR      writes DIR/game_file/* and DIR/presses/*
+//   make_corpus DIR      writes DIR/game_file/*, DIR/presses/* and DIR/hunt/*
 #include "fuzz/fuzz_program.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "storage/fatal_stop.h"
 #include "storage/game_file.h"
+#include "tools/lab/hunt_positions.h"
 #include "turns/game_phase.h"
 #include "turns/turn_cycle.h"
 #include "view/menu_marks.h"
@@ -62,10 +64,14 @@ static int WriteSavedGame(const SavedGame &g, const char *dir)
     return CopyFile(FuzzFilePath(), path, g.cut);
 }
 
-static int WritePresses(const char *dir, const char *name, const unsigned char *bytes, int n)
+// Positions of `nubo-lab hunt`: a few plain ones, and ones where a 12-13-1 was once laid against the
+// next colour's 1 and 2 or a run grew into a second 1.
+static const unsigned HUNT_SEEDS[] = {1, 2, 3, 7846, 23235, 23457, 74119};
+
+static int WriteBytes(const char *dir, const char *sub, const char *name, const unsigned char *bytes, int n)
 {
     char path[512];
-    snprintf(path, sizeof path, "%s/presses/%s", dir, name);
+    snprintf(path, sizeof path, "%s/%s/%s", dir, sub, name);
     FILE *f = fopen(path, "wb");
     if (!f) return 0;
     int written = (int)fwrite(bytes, 1, n, f) == n;
@@ -86,6 +92,8 @@ int main(int argc, char **argv)
     mkdir(sub, 0755);
     snprintf(sub, sizeof sub, "%s/presses", dir);
     mkdir(sub, 0755);
+    snprintf(sub, sizeof sub, "%s/hunt", dir);
+    mkdir(sub, 0755);
     int ok = 1;
     for (const SavedGame &g : GAMES) ok &= WriteSavedGame(g, dir);
     // Header: players, level, rules, seed (two bytes), turns before; then records of what, a, b, keys.
@@ -95,9 +103,16 @@ int main(int argc, char **argv)
                                                      2, 198, 5, 8,  2, 40, 5, 0,  6, 40, 0, 0,  0, 21, 0, 0};
     static const unsigned char COMMANDS[] = {0, 2, 2, 3, 0, 2,  4, 19, 1, 0,  4, 20, 1, 1,  4, 25, 1, 0,
                                              4, 24, 1, 0,  4, 6, 1, 0,  0, 100, 0, 0,  4, 3, 1, 0,  6, 200, 0, 0};
-    ok &= WritePresses(dir, "rack_to_table", RACK_TO_TABLE, sizeof RACK_TO_TABLE);
-    ok &= WritePresses(dir, "right_and_double", RIGHT_AND_DOUBLE, sizeof RIGHT_AND_DOUBLE);
-    ok &= WritePresses(dir, "commands", COMMANDS, sizeof COMMANDS);
+    ok &= WriteBytes(dir, "presses", "rack_to_table", RACK_TO_TABLE, sizeof RACK_TO_TABLE);
+    ok &= WriteBytes(dir, "presses", "right_and_double", RIGHT_AND_DOUBLE, sizeof RIGHT_AND_DOUBLE);
+    ok &= WriteBytes(dir, "presses", "commands", COMMANDS, sizeof COMMANDS);
+    for (unsigned seed : HUNT_SEEDS) {
+        unsigned char bytes[HUNT_POSITION_BYTES];
+        char name[32];
+        HuntBytes(seed, bytes, HUNT_POSITION_BYTES);
+        snprintf(name, sizeof name, "position_%u", seed);
+        ok &= WriteBytes(dir, "hunt", name, bytes, HUNT_POSITION_BYTES);
+    }
     remove(FuzzFilePath());
     return ok ? 0 : 1;
 }
