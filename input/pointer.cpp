@@ -295,6 +295,12 @@ void HandleClick(int y, int x)
         PressBoardButton(y, x);
         return;
     }
+    // After the game the racks are only shown, one after another: a tile that went from a shown
+    // rack onto the table would stay there beside its copy in the seat's rack.
+    if (GameState < 0) {
+        RefuseAt(SLOT_STATUS);
+        return;
+    }
     ClickAction(pressed);
     int n = PickedRunLength(abs(Selection));
     SetCursorShape(CURSOR_HOLDING);
