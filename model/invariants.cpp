@@ -51,6 +51,22 @@ void CountCells(int first, int count, int *tally)
     }
 }
 
+static void CountPool(int *tally)
+{
+    for (int slot = 1; slot <= PoolCount && slot < POOL_SLOTS; slot++)
+        if (IsTileCode(TilePool[slot])) tally[TilePool[slot]]++;
+}
+
+// Every tile of the game's set counted exactly once.
+static int IsTheTileSet(const int *tally)
+{
+    for (int code = 1; code < CODES; code++) {
+        int copies = !IsTileCode(code) ? 0 : code == JOKER ? (JokersInPlay() ? 2 : 0) : 2;
+        if (tally[code] != copies) return 0;
+    }
+    return 1;
+}
+
 int TileSetIntact()
 {
     int tally[CODES] = {};
@@ -58,13 +74,35 @@ int TileSetIntact()
     CountCells(SHOWN_RACK, RACK_CELLS, tally);
     for (int seat = 0; seat < NUM_SEATS; seat++)
         if (seat != CurrentSeat()) CountCells(RackBase(seat), RACK_CELLS, tally);
-    for (int slot = 1; slot <= PoolCount && slot < POOL_SLOTS; slot++)
-        if (IsTileCode(TilePool[slot])) tally[TilePool[slot]]++;
-    for (int code = 1; code < CODES; code++) {
-        int copies = !IsTileCode(code) ? 0 : code == JOKER ? (JokersInPlay() ? 2 : 0) : 2;
-        if (tally[code] != copies) return 0;
+    CountPool(tally);
+    return IsTheTileSet(tally);
+}
+
+// The shown rack holds the same tiles as one seat's stored rack.
+static int ShownRackIsASeatsRack()
+{
+    int shown[CODES] = {};
+    CountCells(SHOWN_RACK, RACK_CELLS, shown);
+    for (int seat = 0; seat <= LastPlayer; seat++) {
+        int stored[CODES] = {};
+        CountCells(RackBase(seat), RACK_CELLS, stored);
+        int same = 1;
+        for (int code = 1; code < CODES; code++) same &= shown[code] == stored[code];
+        if (same) return 1;
     }
-    return 1;
+    return 0;
+}
+
+// After the game the hourglass shows the seats' racks one after another, and a finished game opened
+// from a file shows the rack that was shown when it was saved: the table, the pool and the seats'
+// racks hold the set, and the shown rack is one of those racks shown again.
+static int FinishedTileSetIntact()
+{
+    int tally[CODES] = {};
+    CountCells(1, TABLE_CELLS, tally);
+    for (int seat = 0; seat < NUM_SEATS; seat++) CountCells(RackBase(seat), RACK_CELLS, tally);
+    CountPool(tally);
+    return IsTheTileSet(tally) && ShownRackIsASeatsRack();
 }
 
 // A mark belongs to a tile: -1, 0 or 1, and 0 on every empty cell.
@@ -163,7 +201,8 @@ int CheckGameWhole()
 int CheckGameWholeOrOver()
 {
     int fault = CheckGameWhole();
-    return fault == INVARIANT_TILE_SET && GameState < 0 ? INVARIANTS_HOLD : fault;
+    if (GameState >= 0 || (fault != INVARIANTS_HOLD && fault != INVARIANT_TILE_SET)) return fault;
+    return FinishedTileSetIntact() ? INVARIANTS_HOLD : INVARIANT_TILE_SET;
 }
 
 int CheckInvariants()

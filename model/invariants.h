@@ -25,10 +25,10 @@ int CheckInvariants();
 // The same checks at any moment the program waits for input: during a person's turn the table may
 // hold groups still being built, so the table's groups are not judged. The tile set is checked last:
 // once a game is over, the hourglass only shows the seats' racks one after another (and a finished
-// game opened from a file puts seat 0 on turn), so the racks no longer follow the seat on turn and
-// a caller may accept INVARIANT_TILE_SET there.
+// game opened from a file puts seat 0 on turn), so the shown rack no longer follows the seat on turn.
 int CheckGameWhole();
-// CheckGameWhole with that set aside: a game that is over is not held to its tile set.
+// CheckGameWhole, with a game that is over held to its tile set as it then stands: the table, the
+// pool and the seats' stored racks hold every tile once, and the shown rack is one of those racks.
 int CheckGameWholeOrOver();
 // Adds how many of each tile code the `count` cells from `first` hold, highlighted or not.
 void CountCells(int first, int count, int *tally);

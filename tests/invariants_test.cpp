@@ -111,3 +111,36 @@ TEST(Invariants, JokersFollowTheRules)
     Settings.Rules = RULES_NO_JOKERS;
     EXPECT_EQ(CheckGameWhole(), INVARIANT_TILE_SET);
 }
+
+// A finished game is held to its tile set as the hourglass leaves it: the table, the pool and every
+// seat's rack hold each tile once, and the shown rack is one of those racks shown again.
+TEST(Invariants, AFinishedGameIsHeldToItsTileSet)
+{
+    const Damage cases[] = {
+        {"the rack of the seat on turn shown", [] {}, INVARIANTS_HOLD},
+        {"another seat's rack shown", [] { WriteBoardCells(SHOWN_RACK, Board + RackBase(2), RACK_CELLS); },
+         INVARIANTS_HOLD},
+        {"a shown tile laid on the table after the game",
+         [] {
+             WriteBoardCell(30, Board[SHOWN_RACK]);
+             WriteBoardCell(SHOWN_RACK, EMPTY_RACK);
+         },
+         INVARIANT_TILE_SET},
+        {"another seat's rack shown, and a tile of it laid on the table",
+         [] {
+             WriteBoardCells(SHOWN_RACK, Board + RackBase(2), RACK_CELLS);
+             WriteBoardCell(30, Board[SHOWN_RACK]);
+             WriteBoardCell(SHOWN_RACK, EMPTY_RACK);
+         },
+         INVARIANT_TILE_SET},
+        {"a pool tile shown in the rack as well", [] { WriteBoardCell(RACK_END - 1, TilePool[PoolCount]); },
+         INVARIANT_TILE_SET},
+    };
+    for (const Damage &c : cases) {
+        DealSoundGame();
+        WriteBoardCells(RackBase(0), Board + SHOWN_RACK, RACK_CELLS);
+        GameState = GAME_DRAWN;
+        c.apply();
+        EXPECT_EQ(CheckGameWholeOrOver(), c.fault) << c.what;
+    }
+}

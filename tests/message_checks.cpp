@@ -14,8 +14,8 @@ BeforeMessage NoteBeforeMessage() { return BeforeMessage{TurnCounter, GameState}
 int FaultAfterMessage(const Message &msg, const BeforeMessage &before)
 {
     int openedFile = msg.kind == MSG_COMMAND && msg.param == CMD_OPEN;
-    int fault = CheckGameWhole();
-    if (fault == INVARIANT_TILE_SET && GameState < 0 && (before.state < 0 || openedFile)) fault = INVARIANTS_HOLD;
+    int over = GameState < 0 && (before.state < 0 || openedFile);
+    int fault = over ? CheckGameWholeOrOver() : CheckGameWhole();
     if (fault == INVARIANTS_HOLD && TurnCounter != before.turn && before.state >= 0 && !openedFile)
         fault = CheckInvariants();
     return fault;
