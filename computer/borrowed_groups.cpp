@@ -9,8 +9,8 @@
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/moves.h"
 #include "model/table_groups.h"
-#include "view/draw.h"
 
 #include <stdlib.h>
 
@@ -50,8 +50,8 @@ static int RunPartner(int j) { return j == 3 ? 2 : j + 1; }
 // X2 for X1 = w[j], with the given groups protected.
 static int TakeSecond(int *w, int k, int j, int s, int e, int s2, int e2, int *from)
 {
-    ProtectCells(s, e, 1);
-    ProtectCells(s2, e2, 1);
+    EmitProtect(s, e, 1);
+    EmitProtect(s2, e2, 1);
     int x2;
     if (k == SET_WANTED) {
         int kept = w[j];
@@ -61,8 +61,8 @@ static int TakeSecond(int *w, int k, int j, int s, int e, int s2, int e2, int *f
     } else {
         x2 = TakeTableTile(&w[RunPartner(j)], 1, AllowRelocation(), from);
     }
-    ProtectCells(s, e, 0);
-    ProtectCells(s2, e2, 0);
+    EmitProtect(s, e, 0);
+    EmitProtect(s2, e2, 0);
     return x2;
 }
 
@@ -160,12 +160,10 @@ static int FindBorrowed(int *w, int k, Borrow *b)
 // X2, X1 and T into their cells of the new group; a set that gave an inner X1 closes its hole.
 static void LayBorrowed(const Borrow &b, int rackCell, int x2Cell, int x1Cell, int tileCell)
 {
-    MoveTile(x2Cell, abs(b.x2), b.from, 0);
-    PlayMarks[x2Cell] = b.x2 < 0 ? 1 : 0;
+    EmitTile(x2Cell, abs(b.x2), b.from, 0, b.x2 < 0 ? 1 : 0);
     MoveKeepingMark(x1Cell, b.c1);
     if (b.isSet && b.c1 != b.s && b.c1 != b.e) MoveKeepingMark(b.c1, b.s);
-    PlayMarks[tileCell] = 1;
-    MoveTile(tileCell, Board[rackCell], rackCell, EMPTY_RACK);
+    EmitTile(tileCell, Board[rackCell], rackCell, EMPTY_RACK, 1);
 }
 
 // The rest of a run of three that gave X1 joins its partner run at a new place.
@@ -184,13 +182,13 @@ static void MergeWithPartner(const Borrow &b)
         q = FindEmptyStretch(size, 0);
     }
     if (q <= 0) return;
-    GroupCursor = q - 1;
+    int partner = e2 - s2 + 1;
     if (fromStart) {
-        ShiftGroup(b.s + 1, 2, 0, 0);
-        ShiftGroup(s2, e2 - s2 + 1, 0, 0);
+        EmitShift(b.s + 1, 2, 0, q);
+        EmitShift(s2, partner, 0, q + 2);
     } else {
-        ShiftGroup(s2, e2 - s2 + 1, 0, 0);
-        ShiftGroup(b.s, 2, 0, 0);
+        EmitShift(s2, partner, 0, q);
+        EmitShift(b.s, 2, 0, q + partner);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "computer/table_space.h"
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
-#include "view/draw.h"
+#include "model/moves.h"
 
 #include <stdlib.h>
 
@@ -36,8 +36,7 @@ static Taken TakeOne(const int *wanted, int count)
 
 static void PutTaken(int cell, const Taken &t)
 {
-    MoveTile(cell, t.code, t.from, 0);
-    PlayMarks[cell] = t.mark;
+    EmitTile(cell, t.code, t.from, 0, t.mark);
 }
 
 // Lays a group: `taken` (if any) first into its cell, then the rack tiles in group order.

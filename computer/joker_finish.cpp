@@ -8,8 +8,8 @@
 #include "computer/table_space.h"
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
+#include "model/moves.h"
 #include "model/table_groups.h"
-#include "view/draw.h"
 
 #include <stdlib.h>
 
@@ -319,8 +319,7 @@ static int LayTrioWithTakenTile(int t, int x, int from)
     int p = FindFreeCells(low, 5, isSet, 0);
     if (p <= 0) return 1;
     TrioPlaces at = PlaceTrio(t, x);
-    MoveTile(p + at.x, x, from, 0);
-    PlayMarks[p + at.x] = mark;
+    EmitTile(p + at.x, x, from, 0, mark);
     LayFromRackOrStop(p + at.t, t);
     LayFromRackOrStop(p + at.joker, J);
     return 1;

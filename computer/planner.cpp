@@ -3,6 +3,7 @@
 // There is no search or scoring: the order of the strategies and the order in which each scans the
 // rack and the table are the whole of the computer's judgement. As soon as a strategy plays, the next
 // sweep starts again from the top with the new rack and table; a sweep that plays nothing ends the turn.
+// Every play is emitted as moves (model/moves.h) and nothing is shown here: the turn cycle plays them.
 #include "computer/planner.h"
 
 #include "computer/add_to_group.h"
@@ -18,17 +19,12 @@
 #include "computer/three_runs.h"
 #include "ids/ids.h"
 #include "model/game_state.h"
+#include "model/group_rules.h"
+#include "model/moves.h"
 #include "model/table_groups.h"
 #include "model/tile_pool.h"
 #include "platform/platform.h"
 #include "storage/fatal_stop.h"
-#include "turns/game_phase.h"
-#include "turns/turn_cycle.h"
-#include "view/draw.h"
-#include "view/messages.h"
-#include "view/selection.h"
-#include "view/table_check.h"
-#include "view/waits.h"
 
 #include <stdlib.h>
 
@@ -37,7 +33,7 @@ enum {
 };
 
 // A strategy's result ends the sweep when it played, and also when it ended the game.
-static int EndsSweep(int played) { return played != 0 || FatalExit != 0; }
+static int EndsSweep(int played) { return played != 0 || MovesStopped != 0; }
 
 // ---- The sorted rack -------------------------------------------------------------------------------
 
@@ -129,14 +125,14 @@ static int InnerCellFor(int tile, int s, int e)
     return 0;
 }
 
-// One rack tile (in Selection) against one table group: its ends, then inside a run, then a bridge.
+// One rack tile against one table group: its ends, then inside a run, then a bridge.
 static int AddToGroup(int rackCell, int s, int e, int isRun)
 {
-    if (AddTileToGroup(e) || FatalExit) return 1;
-    if (AddTileToGroup(s) || FatalExit) return 1;
+    if (EndsSweep(AddTileToGroup(rackCell, e, 0))) return 1;
+    if (EndsSweep(AddTileToGroup(rackCell, s, 0))) return 1;
     if (!isRun) return 0;
     int inner = InnerCellFor(Board[rackCell], s, e);
-    if (inner && (AddTileToGroup(inner) || FatalExit)) return 1;
+    if (inner && EndsSweep(AddTileToGroup(rackCell, inner, 0))) return 1;
     return EndsSweep(BridgeRunEnd(rackCell, s, e));
 }
 
@@ -148,10 +144,7 @@ static int TilesToTableGroups(int jokerToo)
         for (;;) {
             int kind = NextTableGroup(&start, &end);
             if (start == 0) break;
-            Selection = r;
-            int played = AddToGroup(r, start, end, kind == 1);
-            Selection = 0;
-            if (played) return 1;
+            if (AddToGroup(r, start, end, kind == 1)) return 1;
             start = end + 1;
         }
     }
@@ -170,7 +163,7 @@ static int SetsToRunsFor(int rackCell) { return SetsToRuns(Board[rackCell]); }
 
 static int BorrowedGroupFor(int rackCell)
 {
-    return SetWithTwoTakenTiles(rackCell) || FatalExit || RunWithTwoTakenTiles(rackCell);
+    return SetWithTwoTakenTiles(rackCell) || MovesStopped || RunWithTwoTakenTiles(rackCell);
 }
 
 // One sweep over the strategies: 1 when one of them played, -1 when the rack is empty (the seat won).
@@ -201,7 +194,7 @@ static int OpenForSeat()
     if (CurrentIsComputer != 0) {
         HasOpened[CurrentIsComputer] = 1;
     } else {
-        MarkGameStarted();
+        EmitGameStarted();
         HasOpened[CurrentSeat()] = 1;
     }
     CurrentHasOpened = 1;
@@ -210,30 +203,27 @@ static int OpenForSeat()
 
 int ComputerTurn()
 {
-    Selection = 0;
     int played = 0;
     if (!CurrentHasOpened) {
         played = OpenForSeat();
-        if (FatalExit) return -1;
-        if (!played) return 0;
+        if (MovesStopped) return TURN_STOPPED;
+        if (!played) return TURN_NOTHING;
     }
     for (;;) {
         int swept = Sweep();
-        if (FatalExit) return -1;
-        if (swept < 0) {
-            EndGame();
-            return -1;
-        }
+        if (MovesStopped) return TURN_STOPPED;
+        if (swept < 0) return TURN_WON;
         if (swept == 0) break;
-        Pause(StepDelay);
+        EmitPause(StepDelay);
         played = 1;
-        if (!CheckTable()) {
-            FatalStop(EXIT_UNEXPECTED_ERROR, "");
-            return -1;
+        if (!TableLegal(nullptr)) {
+            EmitShowFaults();
+            EmitStop(EXIT_UNEXPECTED_ERROR, 0);
+            return TURN_STOPPED;
         }
     }
     if (played) MakeRoom();
-    return played;
+    return played ? TURN_PLAYED : TURN_NOTHING;
 }
 
 // ---- Keeping room on the table ---------------------------------------------------------------------
@@ -272,7 +262,7 @@ static int RightBound(int e)
 
 static void MoveGroupTo(int s, int e, int place)
 {
-    ShowStatus(TEXT_MAKING_ROOM, 2);
+    EmitStatus(TEXT_MAKING_ROOM, 2);
     for (int cell = s; cell <= e; cell++) MoveKeepingProtection(place + cell - s, cell);
 }
 
@@ -306,10 +296,10 @@ static int MoveFirstMovableGroup(int from)
 int MakeRoom()
 {
     if (LongestFreeStretch() >= MIN_FREE_STRETCH) return 1;
-    SetCursorShape(CURSOR_BUSY);
+    EmitCursor(CURSOR_BUSY);
     if (MoveFirstMovableGroup(Random() % ROOM_SEARCH_CELLS + 1)) return 1;
     if (MoveFirstMovableGroup(1)) return 1;
-    ShowMessage(TEXT_NEED_EIGHT_EMPTY, BOX_ICON_EXCLAMATION, BOX_OK, "");
-    ShowStatus(TEXT_KEEP_MORE_EMPTY, 1);
+    EmitMessage(TEXT_NEED_EIGHT_EMPTY, BOX_ICON_EXCLAMATION);
+    EmitStatus(TEXT_KEEP_MORE_EMPTY, 1);
     return 0;
 }

@@ -2,7 +2,11 @@
 #pragma once
 
 enum { MIN_FREE_STRETCH = 8 };
-int ComputerTurn();   // 1 played, 0 nothing played, -1 the seat has won (EndGame has run) or a fatal stop
-int MakeRoom();       // 1 when a stretch of 8 empty cells exists or was made
+enum { TURN_STOPPED = -1, TURN_NOTHING = 0, TURN_PLAYED = 1, TURN_WON = 2 };
+// Decides the turn of the seat on turn and emits its moves (model/moves.h) after the caller's
+// BeginMoves: TURN_PLAYED, TURN_NOTHING (the seat draws), TURN_WON (the rack is empty: the caller ends
+// the game once the moves are shown) or TURN_STOPPED (the moves end in a fatal stop).
+int ComputerTurn();
+int MakeRoom();       // 1 when a stretch of 8 empty cells exists or was made (emitting the moves)
 // Copies the rack tiles into Scratch from SCRATCH_RACK on, sorted by code; returns the end slot.
 int SortedRackCopy();

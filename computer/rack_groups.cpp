@@ -12,8 +12,8 @@
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/moves.h"
 #include "model/table_groups.h"
-#include "view/draw.h"
 
 #include <stdlib.h>
 
@@ -25,16 +25,14 @@ enum {
 // Puts a tile that TakeTableTile or TakeTileFromSet has lifted (its cell already empty) at `cell`.
 static void PlaceTakenTile(int cell, int tile, int fromCell, int mark)
 {
-    MoveTile(cell, tile, fromCell, 0);
-    PlayMarks[cell] = mark;
+    EmitTile(cell, tile, fromCell, 0, mark);
 }
 
 // The joker in `jokerCell` goes to `cell` with its own mark; the rack tile it stood for fills its place.
 static void SwapJoker(int cell, int jokerCell, int rackCell)
 {
     MoveKeepingMark(cell, jokerCell);
-    PlayMarks[jokerCell] = 1;
-    MoveTile(jokerCell, Board[rackCell], rackCell, EMPTY_RACK);
+    EmitTile(jokerCell, Board[rackCell], rackCell, EMPTY_RACK, 1);
 }
 
 // A run tile freed from a set of three (its missing colour brought from elsewhere): at expert level,

@@ -2,8 +2,8 @@
 #include "computer/rack_tiles.h"
 
 #include "model/game_state.h"
+#include "model/moves.h"
 #include "storage/fatal_stop.h"
-#include "view/draw.h"
 
 #include <stdlib.h>
 
@@ -18,17 +18,11 @@ int LayFromRack(int cell, int tile)
 {
     int from = FindRackTile(tile);
     if (from == 0) return 0;
-    PlayMarks[cell] = 1;
-    MoveTile(cell, tile, from, EMPTY_RACK);
+    EmitTile(cell, tile, from, EMPTY_RACK, 1);
     return 1;
 }
 
-static void FlyWithMark(int dst, int tile, int src)
-{
-    int mark = PlayMarks[src];
-    MoveTile(dst, tile, src, EMPTY_TABLE);
-    PlayMarks[dst] = mark;
-}
+static void FlyWithMark(int dst, int tile, int src) { EmitTile(dst, tile, src, EMPTY_TABLE, PlayMarks[src]); }
 
 void MoveKeepingMark(int dst, int src) { FlyWithMark(dst, abs(Board[src]), src); }
 
@@ -37,6 +31,6 @@ void MoveKeepingProtection(int dst, int src) { FlyWithMark(dst, Board[src], src)
 int LayFromRackOrStop(int cell, int tile)
 {
     if (LayFromRack(cell, tile)) return 1;
-    FatalStop(EXIT_UNEXPECTED_ERROR, "");
+    EmitStop(EXIT_UNEXPECTED_ERROR, 0);
     return 0;
 }

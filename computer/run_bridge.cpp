@@ -9,7 +9,7 @@
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
-#include "view/draw.h"
+#include "model/moves.h"
 
 
 enum { FRONT = 1, BACK = 2 };
@@ -53,14 +53,12 @@ static int LegalWith(int first, int last, int cellA, int codeA, int cellB, int c
 
 static void LayNeeded(int cell, const Bridge &b)
 {
-    PlayMarks[cell] = b.mark;
-    MoveTile(cell, b.needed, b.from, 0);
+    EmitTile(cell, b.needed, b.from, 0, b.mark);
 }
 
 static void LayTile(int cell, const Bridge &b)
 {
-    PlayMarks[cell] = 1;
-    MoveTile(cell, b.tile, b.rackCell, EMPTY_RACK);
+    EmitTile(cell, b.tile, b.rackCell, EMPTY_RACK, 1);
 }
 
 // The run with N and T as a whole at a new place; when it finds none, only the run's end tile goes
@@ -97,13 +95,11 @@ static int MoveRunWithBridge(Bridge b, int side)
     if (side == FRONT) {
         LayNeeded(p + 1, b);
         LayTile(p, b);
-        GroupCursor = p + 1;
     } else {
         LayNeeded(p + length, b);
         LayTile(p + length + 1, b);
-        GroupCursor = p - 1;
     }
-    ShiftGroup(b.s, length, 0, 0);
+    EmitShift(b.s, length, 0, side == FRONT ? p + 2 : p);
     return 1;
 }
 
@@ -157,9 +153,9 @@ int BridgeRunEnd(int rackCell, int start, int end)
     int side = ChooseSide(b.tile, start, end, &b.needed);
     if (side == 0) return 0;
 
-    ProtectCells(start, end, 1);
+    EmitProtect(start, end, 1);
     int x = TakeTableTile(&b.needed, 1, 1, &b.from);
-    ProtectCells(start, end, 0);
+    EmitProtect(start, end, 0);
     if (x == 0) return 0;
     b.mark = x < 0 ? 1 : 0;
     return side == FRONT ? BridgeFront(b) : BridgeBack(b);

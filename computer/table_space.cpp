@@ -6,9 +6,9 @@
 
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
+#include "model/moves.h"
 #include "storage/fatal_stop.h"
 
-#include <stdio.h>
 #include <stdlib.h>
 
 enum {
@@ -70,12 +70,7 @@ int FindEmptyStretch(int size, int start)
     return 0;
 }
 
-void QuitForLackOfRoom(int size)
-{
-    char number[16];
-    snprintf(number, sizeof number, "%d", size);
-    FatalStop(EXIT_NO_ROOM, number);
-}
+void QuitForLackOfRoom(int size) { EmitStop(EXIT_NO_ROOM, size); }
 
 int IsSetTriple(int a, int b, int c)
 {

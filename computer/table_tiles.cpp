@@ -7,13 +7,10 @@
 
 #include "computer/rack_tiles.h"
 #include "computer/table_space.h"
-#include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/table_groups.h"
-#include "storage/fatal_stop.h"
-#include "view/cells.h"
-#include "view/draw.h"
+#include "model/moves.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -243,11 +240,10 @@ static int MergeInPlace(const int *plan, int position, int *isSet)
     int follow = b.length1 > b.length2;
     int dest = follow ? FollowDestination(&b, *isSet) : PrecedeDestination(&b, *isSet);
     if (dest == 0) return 0;
-    GroupCursor = dest - 1;
     if (follow)
-        ShiftGroup(b.first2, b.length2, 0, 0);
+        EmitShift(b.first2, b.length2, 0, dest);
     else
-        ShiftGroup(b.first1, b.length1, 0, 0);
+        EmitShift(b.first1, b.length1, 0, dest);
     return 1;
 }
 
@@ -256,9 +252,8 @@ static void MoveEntry(const int *entry, int d)
 {
     EntryBlocks b;
     SplitBlocks(entry, &b);
-    GroupCursor = d - 1;
-    ShiftGroup(b.first1, b.length1, 0, 0);
-    if (b.length2 > 0) ShiftGroup(b.first2, b.length2, 0, 0);
+    EmitShift(b.first1, b.length1, 0, d);
+    if (b.length2 > 0) EmitShift(b.first2, b.length2, 0, d + b.length1);
 }
 
 // A long joined run with no place of its own: three of its tiles, the stranded ones among them, become
@@ -318,11 +313,10 @@ static int FreeTileByRelocation(int s, int e, const int *wanted, int count)
 static int TakeCell(int c, int closeFrom, int *fromCell)
 {
     int code = PlayMarks[c] == 1 ? -Board[c] : Board[c];
-    SetCell(c, EMPTY_TABLE, StepDelay);
+    EmitLift(c, StepDelay);
     *fromCell = c;
     if (closeFrom != 0) {
-        PlayMarks[c] = PlayMarks[closeFrom];
-        MoveTile(c, Board[closeFrom], closeFrom, EMPTY_TABLE);
+        EmitTile(c, Board[closeFrom], closeFrom, EMPTY_TABLE, PlayMarks[closeFrom]);
         *fromCell = closeFrom;
     }
     return code;
@@ -370,12 +364,11 @@ static int RebuildSetWithout(int s, int e, int cell, int brought, int broughtFro
 {
     int d = FindFreeCells(Board[cell], 5, 1, 0);
     if (d == 0) return 0;  // no room anywhere: the game is ending
-    MoveTile(d, abs(brought), broughtFrom, 0);
-    PlayMarks[d] = brought < 0 ? 1 : 0;
+    EmitTile(d, abs(brought), broughtFrom, 0, brought < 0 ? 1 : 0);
     for (int other = s; other <= e; other++)
         if (other != cell) MoveKeepingProtection(++d, other);
     int code = PlayMarks[cell] != 0 ? -Board[cell] : Board[cell];
-    SetCell(cell, EMPTY_TABLE, StepDelay);
+    EmitLift(cell, StepDelay);
     *fromCell = cell;
     return code;
 }
@@ -392,17 +385,11 @@ int TakeTileFromSet(int tile, int *fromCell)
             int missing = MissingColour(s, e, number), from;
             int brought = TakeTableTile(&missing, 1, 1, &from);
             if (brought != 0) return RebuildSetWithout(s, e, cell, brought, from, fromCell);
-            if (FatalExit) return 0;
+            if (MovesStopped) return 0;
         }
         s = e + 1;
     }
     return 0;
-}
-
-void ProtectCells(int first, int last, int on)
-{
-    for (int cell = first; cell <= last; cell++)
-        if ((Board[cell] > 0) == (on != 0)) WriteBoardCell(cell, -Board[cell]);
 }
 
 void ResetTableTiles()

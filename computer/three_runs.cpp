@@ -8,8 +8,8 @@
 #include "computer/table_space.h"
 #include "computer/table_tiles.h"
 #include "model/game_state.h"
+#include "model/moves.h"
 #include "model/table_groups.h"
-#include "view/draw.h"
 
 
 static int Num(int code) { return TileNumber(code); }
@@ -41,7 +41,7 @@ static int Position(const Plan &p, int code)
     return pos < 0 ? 2 : pos;
 }
 
-static void ProtectGroup(Group g, int on) { ProtectCells(g.s, g.e, on); }
+static void ProtectGroup(Group g, int on) { EmitProtect(g.s, g.e, on); }
 
 // The two tiles of q's colour that make a run with q standing at position p.
 static void NeededTiles(int q, int p, int *a, int *b)
@@ -93,8 +93,7 @@ static void LayTakenSet(const Plan &p, int code, int from, int mark)
 {
     int cell = FindFreeCells(code, 5, 1, 0);
     if (cell <= 0) return;
-    MoveTile(cell, code, from, 0);
-    PlayMarks[cell] = mark;
+    EmitTile(cell, code, from, 0, mark);
     FollowWithRunTiles(p, cell, code);
 }
 
@@ -102,8 +101,7 @@ static void LayQSet(const Plan &p)
 {
     int cell = FindFreeCells(p.q, 5, 1, 0);
     if (cell <= 0) return;
-    PlayMarks[cell] = 1;
-    MoveTile(cell, p.q, p.rackCell, EMPTY_RACK);
+    EmitTile(cell, p.q, p.rackCell, EMPTY_RACK, 1);
     FollowWithRunTiles(p, cell, p.q);
 }
 

@@ -1,6 +1,9 @@
 // ids.h — the numbers the menu, the accelerators, the dialogs, pictures, sounds and texts are known by.
 #pragma once
 
+// The pointer's shapes the game asks for (SetCursorShape).
+enum { CURSOR_BUSY = 0, CURSOR_READY = 1, CURSOR_HOLDING = 2, CURSOR_TARGET = 3 };
+
 // Command ids: the menu items and accelerators.
 enum {
     CMD_NEW_GAME = 1,

@@ -10,7 +10,9 @@
 #include "input/pointer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/moves.h"
 #include "turns/game_phase.h"
+#include "turns/move_player.h"
 #include "view/displays.h"
 #include "view/draw.h"
 #include "view/refusal.h"
@@ -147,7 +149,9 @@ void CloseSetGap(int hole, int tile)
     } else {
         return;
     }
+    BeginMoves();
     MoveKeepingProtection(hole, neighbour);
+    PlayMoves();
 }
 
 void AutoPlace(int pressed, int count)
@@ -160,7 +164,9 @@ void AutoPlace(int pressed, int count)
     }
     int tile = abs(Board[first]);
     int fromRack = first > TABLE_CELLS;
-    ShiftGroup(first, count, fromRack, 0);
+    BeginMoves();
+    EmitShift(first, count, fromRack, GroupCursor + 1);
+    PlayMoves();
     if (fromRack) {
         UpdateDrawIcon(1);
         ClearOthersMarks();

@@ -6,8 +6,10 @@
 #include "input/pointer.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
+#include "model/moves.h"
 #include "platform/platform.h"
 #include "turns/game_phase.h"
+#include "turns/move_player.h"
 #include "turns/table_tools.h"
 #include "turns/turn_cycle.h"
 #include "view/draw.h"
@@ -139,7 +141,10 @@ static void EndHumanTurn()
     // A tile still picked up goes back to its cell first, so no highlight lives on through the
     // other seats' turns.
     CancelSelection();
-    if (!MakeRoom()) return;
+    BeginMoves();
+    int room = MakeRoom();
+    PlayMoves();
+    if (!room) return;
     LastGroupCell = 0;
     LockCommands(1);
     TurnCycle();

@@ -12,6 +12,7 @@
 #include "input/selection_drop.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/moves.h"
 #include "platform/platform.h"
 #include "turns/table_tools.h"
 #include "turns/turn_cycle.h"

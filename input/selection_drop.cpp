@@ -12,7 +12,9 @@
 #include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/moves.h"
 #include "turns/game_phase.h"
+#include "turns/move_player.h"
 #include "view/cells.h"
 #include "view/displays.h"
 #include "view/draw.h"
@@ -126,7 +128,9 @@ static void PutTileOnTable(int a)
         RefuseWithText(TEXT_OPEN_FIRST);
     } else {
         // A player's drop never ends the game: where the group would find no room, it is refused.
-        int added = AddTileToGroup(a, 1);
+        BeginMoves();
+        int added = AddTileToGroup(Selection, a, 1);
+        PlayMoves();
         if (added >= 1) {
             FinishTableDrop();
         } else if (added == 0) {
@@ -309,15 +313,16 @@ static int MoveJoinedGroup(const PickedRow *row, const Join *join)
         NoRoomMessage(join->total + 2);
         return 0;
     }
-    GroupCursor = p - 1;
     int fromRack = FromRack(row->src);
+    BeginMoves();
     if (join->side == JOIN_AFTER) {
-        ShiftGroup(join->groupFirst, join->groupLength, 0, 0);
-        ShiftGroup(row->src, row->n, fromRack, 0);
+        EmitShift(join->groupFirst, join->groupLength, 0, p);
+        EmitShift(row->src, row->n, fromRack, GroupCursor + 1);
     } else {
-        ShiftGroup(row->src, row->n, fromRack, 0);
-        ShiftGroup(join->groupFirst, join->groupLength, 0, 0);
+        EmitShift(row->src, row->n, fromRack, p);
+        EmitShift(join->groupFirst, join->groupLength, 0, GroupCursor + 1);
     }
+    PlayMoves();
     return 1;
 }
 

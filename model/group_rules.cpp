@@ -91,3 +91,24 @@ int TableAllValid()
     }
     return 1;
 }
+
+int TableLegal(void (*showFault)(int cell))
+{
+    int result = 1;
+    int start = 1, end;
+    while (NextTableGroup(&start, &end) >= 0) {
+        int v = JudgeGroup(start, end);
+        if (v < 0) {
+            if (showFault) showFault(start + ~v);
+            result = 0;
+        } else if (v < 3) {
+            if (showFault)
+                for (int cell = start; cell <= end; cell++) showFault(cell);
+            result = 0;
+        }
+        start = end + 1;
+    }
+    for (int cell = TABLE_COLUMNS; cell <= TABLE_CELLS; cell += TABLE_COLUMNS)
+        if (Board[cell] != EMPTY_TABLE) result = 0;
+    return result;
+}

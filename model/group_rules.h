@@ -5,4 +5,7 @@
 int ValidateGroup(const int *tiles, int count);
 // The group at start..end judged without its highlight (copied into Scratch), as ValidateGroup does.
 int JudgeGroup(int start, int end);
-int TableAllValid();   // 1 when every group has three or more tiles in a legal row; no side effects
+int TableAllValid();
+// 1 when the table is legal: every group valid and every row-end cell empty. `showFault`, when given,
+// is called with each cell at fault: the tile that breaks a group, or every tile of a short group.
+int TableLegal(void (*showFault)(int cell));   // 1 when every group has three or more tiles in a legal row; no side effects

@@ -71,8 +71,23 @@ void QueuePaintRequest()
     QueueAppend(m);
 }
 
+// A posted quit is taken before anything else that waits: the program stops at once, as a close does.
+static int FindQuit(int first, int last)
+{
+    if (MSG_QUIT < first || MSG_QUIT > last) return -1;
+    for (int i = 0; i < Count; i++)
+        if (Waiting(i).kind == MSG_QUIT) return i;
+    return -1;
+}
+
 int QueueFind(Message *msg, int first, int last, int remove)
 {
+    int quit = FindQuit(first, last);
+    if (quit >= 0) {
+        *msg = Waiting(quit);
+        if (remove) RemoveAt(quit);
+        return 1;
+    }
     for (int i = 0; i < Count; i++)
         if (InRange(Waiting(i), first, last)) {
             *msg = Waiting(i);

@@ -22,7 +22,7 @@ void QueueTimerTick(int id);
 // A paint request is appended only while none waits: one repaint covers every change.
 void QueuePaintRequest();
 
-// Finds the oldest message with first <= kind <= last and copies it to `msg`; when `remove` is set it
+// Finds a waiting MSG_QUIT in range first, else the oldest message with first <= kind <= last and copies it to `msg`; when `remove` is set it
 // also takes it out of the queue. 1 when there was one.
 int QueueFind(Message *msg, int first, int last, int remove);
 // Takes every waiting tick of timer `id` out of the queue (a stopped timer's tick goes with it).

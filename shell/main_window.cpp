@@ -276,14 +276,6 @@ void MainWindowProc(const Message *msg)
     }
 }
 
-// Closing goes through the window's own close handling at once, as a close request from the user would.
-void RequestClose()
-{
-    Message msg = {};
-    msg.kind = MSG_CLOSE;
-    MainWindowProc(&msg);
-}
-
 int RunProgram(int argc, char **argv)
 {
     InitApplication();

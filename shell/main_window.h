@@ -12,6 +12,5 @@ void CreateFonts();
 void StartUp(int argc, char **argv);
 void PumpMessage();
 void MainWindowProc(const Message *msg);
-void RequestClose();
 
 void ResetMainWindow();  // the tables of this file at their program-start values

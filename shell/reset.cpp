@@ -1,12 +1,12 @@
 // reset.cpp — putting every table of the program back at its program-start value.
 #include "shell/reset.h"
 
-#include "computer/add_to_group.h"
 #include "computer/table_tiles.h"
 #include "input/keyboard.h"
 #include "input/pointer.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
+#include "model/moves.h"
 #include "model/table_groups.h"
 #include "model/tile_pool.h"
 #include "shell/main_window.h"
@@ -32,6 +32,7 @@ void ResetGameTables()
     ResetBoard();
     ResetTableGroups();
     ResetTilePool();
+    ResetMoves();
 
     ResetWaits();
     ResetClock();
@@ -45,7 +46,6 @@ void ResetGameTables()
 
     ResetGameFile();
     ResetFatalStop();
-    ResetAddToGroup();
     ResetTableTiles();
     ResetTableTools();
     ResetTurnCycle();

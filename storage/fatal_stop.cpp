@@ -2,7 +2,6 @@
 #include "storage/fatal_stop.h"
 
 #include "platform/platform.h"
-#include "shell/main_window.h"
 #include "storage/game_file.h"
 #include "view/menu_marks.h"
 #include "view/messages.h"
@@ -17,7 +16,14 @@ void FatalStop(int messageId, const char *arg)
     SaveGame(SAVE_ASKING_FIRST);
     // The player has had the save question: closing the window must not ask it again.
     UnsavedChanges = 0;
-    RequestClose();
+    PostQuit();
+}
+
+void PostQuit()
+{
+    Message quit = {};
+    quit.kind = MSG_QUIT;
+    Sys->QueueMessage(&quit);
 }
 
 void ResetFatalStop()

@@ -11,5 +11,8 @@ extern int FatalExit;
 
 // Shows message `messageId` (with `arg` put into it), asks once whether to save, and closes the window.
 void FatalStop(int messageId, const char *arg);
+// The program ends without further questions: a quit is posted, which the message loop takes before
+// anything else still waiting.
+void PostQuit();
 
 void ResetFatalStop();  // the tables of this file at their program-start values

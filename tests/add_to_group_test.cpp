@@ -4,7 +4,6 @@
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "storage/fatal_stop.h"
-#include "view/draw.h"
 #include "view/selection.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +18,17 @@ static void RackTile(const char *name)
     Selection = SHOWN_RACK;
 }
 
+// The tile in Selection added to the group at `cell`, its moves shown.
+static int AddShown(int cell, int refuseNoRoom = 0)
+{
+    return Shown([&] { return AddTileToGroup(Selection, cell, refuseNoRoom); });
+}
+
 static int AddFromRack(const char *name, int cell)
 {
     RackTile(name);
     int before = CountAllTiles();
-    int r = AddTileToGroup(cell);
+    int r = AddShown(cell);
     EXPECT_EQ(CountAllTiles(), before);
     return r;
 }
@@ -74,7 +79,7 @@ TEST(AddTileToGroup, APickedTableTileTakesItsOwnMarkAndLeavesAnEmptyCell)
     LayRow(0, 10, "b5 b6 b7 b8", -1);
     LayRow(2, 1, "-b9", -1);
     Selection = Cell(2, 1);
-    EXPECT_EQ(AddTileToGroup(Cell(0, 12)), 1);
+    EXPECT_EQ(AddShown(Cell(0, 12)), 1);
     EXPECT_EQ(TableRow(0), ". . . . . . . . . b5 b6 b7 b8 b9");  // no longer shown picked
     EXPECT_EQ(MarkRow(0), "0 0 0 0 0 0 0 0 0 -1 -1 -1 -1 -1");
     EXPECT_EQ(TableRow(2), "");
@@ -104,7 +109,7 @@ TEST(AddTileToGroup, ATileFromTheGroupItselfIsRefused)
     NewFixture();
     LayRow(0, 2, "b5 b6 b7 -b8");
     Selection = Cell(0, 5);
-    EXPECT_EQ(AddTileToGroup(Cell(0, 2)), 0);
+    EXPECT_EQ(AddShown(Cell(0, 2)), 0);
     EXPECT_EQ(TableRow(0), ". b5 b6 b7 -b8");
 }
 
@@ -164,7 +169,7 @@ TEST(AddTileToGroup, APlayersDropOnACrowdedTableIsRefusedWithTheSizeNeeded)
     CrowdedTable();
     std::string before = TableGroups();
     RackTile("b8");
-    EXPECT_EQ(AddTileToGroup(Cell(0, 5), 1), -6);
+    EXPECT_EQ(AddShown(Cell(0, 5), 1), -6);
     EXPECT_EQ(FatalExit, 0);
     EXPECT_EQ(TableGroups(), before);
     EXPECT_EQ(RackText(), "b8");
@@ -175,7 +180,7 @@ TEST(AddTileToGroup, TheComputerOnACrowdedTableEndsTheGameForLackOfRoom)
     CrowdedTable();
     std::string before = TableGroups();
     RackTile("b8");
-    EXPECT_EQ(AddTileToGroup(Cell(0, 5)), 0);
+    EXPECT_EQ(AddShown(Cell(0, 5)), 0);
     EXPECT_EQ(FatalExit, EXIT_NO_ROOM);
     EXPECT_EQ(TableGroups(), before);
     EXPECT_EQ(RackText(), "b8");

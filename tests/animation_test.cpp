@@ -9,6 +9,15 @@
 #include <gtest/gtest.h>
 
 
+// A row shifted through the move list, played as the turn cycle plays it.
+static void ShowShift(int first, int count, int fromRack, int dest)
+{
+    Shown([&] {
+        EmitShift(first, count, fromRack, dest);
+        return 0;
+    });
+}
+
 static void Fresh()
 {
     NewFixture();
@@ -123,7 +132,7 @@ TEST(ShiftGroup, RowFromTheRackFillsTheCellsAfterTheGroupCursor)
     LayRack("b1 -b2 b3");
     GroupCursor = 40;
     Counts before = Now();
-    ShiftGroup(SHOWN_RACK, 3, 1, 0);
+    ShowShift(SHOWN_RACK, 3, 1, GroupCursor + 1);
     for (int cell = 41; cell <= 43; cell++) EXPECT_EQ(PlayMarks[cell], 1) << "cell " << cell;
     EXPECT_EQ(TableRow(1), ". . . . . . . . . . . . . . . . b1 b2 b3");
     for (int cell = SHOWN_RACK; cell < SHOWN_RACK + 3; cell++) EXPECT_EQ(Board[cell], EMPTY_RACK);
@@ -145,7 +154,7 @@ TEST(ShiftGroup, RowShiftedOneCellRightKeepsItsMarks)
     PlayMarks[55] = -1;
     GroupCursor = 53;
     Counts before = Now();
-    ShiftGroup(53, 3, 0, 1);
+    ShowShift(53, 3, 0, GroupCursor + 1);
     EXPECT_EQ(TableRow(2), ". . . . . o4 o5 o6");
     EXPECT_EQ(MarkRow(2), "0 0 0 0 0 1 0 -1");
     EXPECT_EQ(GroupCursor, 56);
@@ -163,7 +172,7 @@ TEST(ShiftGroup, OverlappingMoveKeepsEveryTilesMark)
     PlayMarks[2] = -1;
     int tiles = CountAllTiles();
     GroupCursor = 1;
-    ShiftGroup(1, 2, 0, 0);
+    ShowShift(1, 2, 0, GroupCursor + 1);
     EXPECT_EQ(TableRow(0), ". b1 b2 b4 b5 b6");
     EXPECT_EQ(MarkRow(0), "0 1 -1 0 0 0");
     EXPECT_EQ(GroupCursor, 3);
@@ -178,7 +187,7 @@ TEST(ShiftGroup, RowMovedLeftOnTheTableTakesItsMarksAlong)
     PlayMarks[83] = -1;
     PlayMarks[84] = 1;
     GroupCursor = 73;  // lands from the row's second cell on
-    ShiftGroup(82, 3, 0, 0);
+    ShowShift(82, 3, 0, GroupCursor + 1);
     EXPECT_EQ(TableRow(3), ". r7 r8 r9");  // the highlight is dropped
     EXPECT_EQ(MarkRow(3), "0 1 -1 1");
     EXPECT_EQ(GroupCursor, 76);

@@ -4,6 +4,9 @@
 // "J" the joker, "." an empty cell. A leading '-' writes the tile highlighted.
 #pragma once
 
+#include "model/moves.h"
+#include "turns/move_player.h"
+
 #include <string>
 
 int Tile(const char *name);
@@ -44,3 +47,13 @@ void CompleteTheSet();
 std::string BlankCells(int count);
 // Every non-empty table row as "row: tiles", rows joined by " / " ("0: b1 b2 b3 / 4: . . g5").
 std::string TableText();
+
+// Shows the moves `decide` emits as the turn cycle does (BeginMoves, the call, PlayMoves), so a test
+// sees the board as the player does; the call's result.
+template <typename Decide> int Shown(Decide decide)
+{
+    BeginMoves();
+    int result = decide();
+    PlayMoves();
+    return result;
+}

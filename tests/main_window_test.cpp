@@ -8,6 +8,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
+#include "storage/fatal_stop.h"
 #include "storage/game_file.h"
 #include "turns/game_phase.h"
 #include "view/layout.h"
@@ -348,11 +349,20 @@ TEST_F(MainWindowTest, ClosingAsksToSaveOnlyWhenSomethingChanged)
     EXPECT_EQ(Recorded.waves, 1);  // the quit sound
 }
 
-TEST_F(MainWindowTest, RequestCloseClosesAtOnce)
+// A fatal stop or Quit posts its quit; the loop takes it before a command still waiting.
+TEST_F(MainWindowTest, APostedQuitClosesAtOnce)
 {
     OpenOnScreen(1280);
-    RequestClose();
+    MessageLoopRunning = 1;
+    const int NO_SUCH_COMMAND = 27;  // beeps when it arrives
+    Message command = {};
+    command.kind = MSG_COMMAND;
+    command.param = NO_SUCH_COMMAND;
+    Sys->QueueMessage(&command);
+    PostQuit();
+    PumpMessage();
     EXPECT_EQ(MessageLoopRunning, 0);
+    EXPECT_EQ(Recorded.beeps, 0);
 }
 
 TEST_F(MainWindowTest, OnlyMenuAndAcceleratorCommandsReachTheCommands)

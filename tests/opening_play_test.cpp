@@ -52,7 +52,7 @@ TEST_F(OpeningPlay, LaysTheGroupsItFindsOnlyWhenTheyReachThirty)
         Settings.Level = c.level;
         WrapAllowed = c.wrap;
         LayRack(c.rack);
-        EXPECT_EQ(ComputerOpening(), c.opened) << c.rack;
+        EXPECT_EQ(Shown(ComputerOpening), c.opened) << c.rack;
         EXPECT_EQ(TableText(), c.table) << c.rack;
         EXPECT_EQ(RackText(), c.rackAfter) << c.rack;
         EXPECT_EQ(FatalExit, 0) << c.rack;

@@ -34,7 +34,7 @@ TEST_F(Planner, MakeRoomLeavesAStretchOfEightAlone)
     LayRow(0, 1, "b1 b2 b3 . b4 b5 b6 . b7 b8 b9 . b10 b11 b12");
     LayRow(1, 1, ". . . . g1 g2 g3 . g4 g5 g6 . g7 g8 g9 . g10 g11 g12 . r10 r11 r12");
     CrowdRowsFrom(2);
-    EXPECT_EQ(MakeRoom(), 1);
+    EXPECT_EQ(Shown(MakeRoom), 1);
     EXPECT_EQ(TableRow(0), "b1 b2 b3 . b4 b5 b6 . b7 b8 b9 . b10 b11 b12");
 }
 
@@ -46,7 +46,7 @@ TEST_F(Planner, MakeRoomMovesTheOneGroupThatFreesNineCellsWithItsMarks)
     PlayMarks[14] = -1;
     LayRow(1, 1, ". . . . g1 g2 g3 . g4 g5 g6 . g7 g8 g9 . g10 g11 g12 . r10 r11 r12");
     CrowdRowsFrom(2);
-    EXPECT_EQ(MakeRoom(), 1);
+    EXPECT_EQ(Shown(MakeRoom), 1);
     EXPECT_EQ(TableRow(0), "b1 b2 b3 . b4 b5 b6 . b7 b8 b9 . . . . . . . . . . . r13");
     EXPECT_EQ(TableRow(1), "b10 b11 b12 . g1 g2 g3 . g4 g5 g6 . g7 g8 g9 . g10 g11 g12 . r10 r11 r12");
     EXPECT_EQ(MarkRow(1).substr(0, 6), "1 -1 0");
@@ -56,7 +56,7 @@ TEST_F(Planner, MakeRoomMovesTheOneGroupThatFreesNineCellsWithItsMarks)
 TEST_F(Planner, MakeRoomOnACrowdedTableChangesNothing)
 {
     CrowdRowsFrom(0);
-    EXPECT_EQ(MakeRoom(), 0);
+    EXPECT_EQ(Shown(MakeRoom), 0);
     EXPECT_EQ(TableRow(0), "o1 o2 o3 . o4 o5 o6 . o7 o8 o9 . r1 r2 r3 . r4 r5 r6 . r7 r8 r9");
     EXPECT_EQ(FatalExit, 0);  // not being able to make room is no reason to end the game
 }
@@ -68,7 +68,7 @@ TEST_F(Planner, EmptyRackAtTheStartOfASweepWinsForTheSeat)
     CurrentHasOpened = HasOpened[1] = 1;
     LayRow(0, 1, "b1 b2 b3");
     LayRack("");
-    EXPECT_EQ(ComputerTurn(), -1);
+    EXPECT_EQ(PlayComputerTurn(), -1);
     EXPECT_EQ(GameState, GAME_COMPUTER_WON);
     EXPECT_EQ(GamesWon[1], 1);
 }
@@ -109,7 +109,7 @@ TEST_F(Planner, RackPairsAndRunsAreCompletedAsTheSweepOrders)
         ComputerSeatOnTurn(1);
         WrapAllowed = c.wrap;
         LayRack(c.rack);
-        EXPECT_EQ(ComputerTurn(), -1) << c.rack;  // the rack is laid out: the seat has won
+        EXPECT_EQ(PlayComputerTurn(), -1) << c.rack;  // the rack is laid out: the seat has won
         EXPECT_NE(WholeTable().find(c.laid), std::string::npos) << c.rack << ": " << WholeTable();
         EXPECT_EQ(GamesWon[1], 1) << c.rack;
     }
@@ -119,7 +119,7 @@ TEST_F(Planner, TwoCopiesOfATileGoIntoASetOfThreeOnce)
 {
     ComputerSeatOnTurn(1);
     LayRack("b7 b7 g7 o7");
-    EXPECT_EQ(ComputerTurn(), 1);
+    EXPECT_EQ(PlayComputerTurn(), 1);
     EXPECT_NE(WholeTable().find("b7 g7 o7"), std::string::npos) << WholeTable();
     EXPECT_EQ(RackText(), "b7");
 }
@@ -129,7 +129,7 @@ TEST_F(Planner, SeatThatCannotOpenPlaysNothingEvenWhereATileFits)
     ComputerSeatOnTurn(0);
     LayRow(3, 2, "r2 r3 r4");
     LayRack("r5 b1");
-    EXPECT_EQ(ComputerTurn(), 0);
+    EXPECT_EQ(PlayComputerTurn(), 0);
     EXPECT_EQ(TableRow(3), ". r2 r3 r4");
     EXPECT_EQ(RackText(), "r5 b1");
 }
@@ -139,7 +139,7 @@ TEST_F(Planner, OpenedSeatAddsItsTileToATableRun)
     ComputerSeatOnTurn(1);
     LayRow(3, 2, "r2 r3 r4");
     LayRack("r5 b1");
-    EXPECT_EQ(ComputerTurn(), 1);
+    EXPECT_EQ(PlayComputerTurn(), 1);
     EXPECT_EQ(TableRow(3), ". r2 r3 r4 r5");
     EXPECT_EQ(RackText(), "b1");
 }

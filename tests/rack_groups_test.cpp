@@ -42,7 +42,7 @@ TEST_F(RackGroups, LayRackGroupReportsATileMissingFromTheRack)
 {
     LayRack("b5 b6");
     SetCandidate("b5", "b6", "b7");
-    EXPECT_EQ(LayRackGroup(3), 0);
+    EXPECT_EQ(Shown([] { return LayRackGroup(3); }), 0);
     EXPECT_EQ(FatalExit, EXIT_UNEXPECTED_ERROR);
 }
 
@@ -194,7 +194,7 @@ TEST_F(RackGroups, JokerSwapLeavesARunOfThreeAloneWhenItCannotMoveWhole)
     }
     std::string before = TableText();
     LayRack("g9 b9");
-    EXPECT_EQ(JokerSwap(), 0);
+    EXPECT_EQ(Shown(JokerSwap), 0);
     EXPECT_EQ(TableText(), before);
     EXPECT_EQ(RackText(), "g9 b9");
     EXPECT_EQ(FatalExit, 0);
@@ -346,7 +346,7 @@ TEST_F(RackGroups, ThePairSurvivesATakeThatReHomesStrandedTiles)
     LayRow(3, 2, "g2 g3 g4");
     LayRack("g8 g9");
     SetCandidate("g8", "g9");
-    EXPECT_EQ(RunPairFromTable(), 1);
+    EXPECT_EQ(Shown(RunPairFromTable), 1);
     EXPECT_EQ(TableText(), "2: " + BlankCells(6) + "g7 g8 g9 / 3: . g2 g3 g4 g5 g6");
     EXPECT_EQ(RackText(), "");
     EXPECT_EQ(FatalExit, 0);

@@ -110,11 +110,11 @@ static void FillTable()
 TEST_F(TableSpace, FullTableGivesUpOrEndsTheGame)
 {
     FillTable();
-    EXPECT_EQ(FindFreeCells(Tile("g3"), 5, 0, -1), 0);
-    EXPECT_EQ(FindFreeCells(Tile("g3"), 5, 1, -1), 0);
-    EXPECT_EQ(FindEmptyStretch(5, 1), 0);
+    EXPECT_EQ(Shown([] { return FindFreeCells(Tile("g3"), 5, 0, -1); }), 0);
+    EXPECT_EQ(Shown([] { return FindFreeCells(Tile("g3"), 5, 1, -1); }), 0);
+    EXPECT_EQ(Shown([] { return FindEmptyStretch(5, 1); }), 0);
     EXPECT_EQ(FatalExit, 0);
-    EXPECT_EQ(FindFreeCells(Tile("g3"), 5, 0, 0), 0);
+    EXPECT_EQ(Shown([] { return FindFreeCells(Tile("g3"), 5, 0, 0); }), 0);
     EXPECT_EQ(FatalExit, EXIT_NO_ROOM);
 }
 

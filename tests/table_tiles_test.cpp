@@ -15,7 +15,7 @@ static Taken Take(const char *name, int allowRelocation = 1)
 {
     int wanted = Tile(name);
     Taken t;
-    t.code = TakeTableTile(&wanted, 1, allowRelocation, &t.from);
+    t.code = Shown([&] { return TakeTableTile(&wanted, 1, allowRelocation, &t.from); });
     return t;
 }
 
@@ -213,7 +213,7 @@ TEST(TakeTableTile, NothingWantedOnTheTableChangesNothing)
     LayRow(0, 4, "b4 b5 b6 b7");
     int wanted[] = {999, 0, Tile("r7")};
     int from = -5;
-    EXPECT_EQ(TakeTableTile(wanted, 3, 1, &from), 0);
+    EXPECT_EQ(Shown([&] { return TakeTableTile(wanted, 3, 1, &from); }), 0);
     EXPECT_EQ(from, 0);
     EXPECT_EQ(TableRow(0), ". . . b4 b5 b6 b7");
 }
@@ -226,7 +226,7 @@ TEST(TakeTileFromSet, BringsTheMissingColourSoTheSetSurvivesWithoutTheTile)
     LayRow(4, 9, "g9 g10 g11 g12", 1);
     int before = CountAllTiles();
     int from;
-    int code = TakeTileFromSet(Tile("o9"), &from);
+    int code = Shown([&] { return TakeTileFromSet(Tile("o9"), &from); });
     EXPECT_EQ(code, Tile("o9"));
     EXPECT_EQ(from, Cell(1, 16));
     EXPECT_EQ(TableRow(1), "");
@@ -243,7 +243,7 @@ TEST(TakeTileFromSet, NegatesATileWithAnyMark)
     LayRow(1, 15, "b9 o9 r9", -1);
     LayRow(4, 9, "g9 g10 g11 g12");
     int from;
-    EXPECT_EQ(TakeTileFromSet(Tile("o9"), &from), -Tile("o9"));
+    EXPECT_EQ(Shown([&] { return TakeTileFromSet(Tile("o9"), &from); }), -Tile("o9"));
 }
 
 struct SetRefusalCase { const char *name; const char *set; const char *elsewhere; const char *tile; };
@@ -262,7 +262,7 @@ TEST(TakeTileFromSet, RefusesWithTheTableUnchanged)
         LayRow(4, 9, c.elsewhere);
         std::string before = TableGroups();
         int from = -5;
-        EXPECT_EQ(TakeTileFromSet(Tile(c.tile), &from), 0) << c.name;
+        EXPECT_EQ(Shown([&] { return TakeTileFromSet(Tile(c.tile), &from); }), 0) << c.name;
         EXPECT_EQ(from, 0) << c.name;
         EXPECT_EQ(TableGroups(), before) << c.name;
     }

@@ -1,16 +1,16 @@
 // commands.cpp — what every menu command does, and the enabled and checked state the menu shows.
 #include "turns/commands.h"
 
-#include "computer/planner.h"
 #include "ids/ids.h"
 #include "model/game_state.h"
-#include "shell/main_window.h"
+#include "storage/fatal_stop.h"
 #include "storage/game_file.h"
 #include "turns/game_phase.h"
 #include "turns/rules_page.h"
 #include "turns/settings_dialogs.h"
 #include "turns/table_tools.h"
 #include "turns/timing.h"
+#include "turns/turn_cycle.h"
 #include "view/cells.h"
 #include "view/clock.h"
 #include "view/displays.h"
@@ -96,7 +96,7 @@ static void Quit()
     Sys->HideWindow();  // the window goes at once; the goodbye sound plays out after it
     if (Settings.SoundOn) PlaySound(SOUND_QUIT);
     UnsavedChanges = 0;
-    RequestClose();
+    PostQuit();
 }
 
 static void ChooseExpert()
@@ -153,7 +153,7 @@ static void HelpFromComputer()
         return;
     }
     LockCommands(1);
-    if (ComputerTurn() != 0)
+    if (PlayComputerTurn() != 0)
         UpdateDrawIcon(1);
     else
         ShowStatus(TEXT_NO_SOLUTION, 1);

@@ -3,6 +3,7 @@
 
 #include "ids/ids.h"
 #include "model/game_state.h"
+#include "model/moves.h"
 #include "model/opening.h"
 #include "model/tile_pool.h"
 #include "storage/game_file.h"

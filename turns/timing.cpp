@@ -43,7 +43,7 @@ void DemoStep()
 {
     if (DemoMode) {
         CurrentIsComputer = 0;
-        if (ComputerTurn() < 0) return;  // the game ended
+        if (PlayComputerTurn() < 0) return;  // the game ended
         if (!CheckTable()) {
             FatalStop(EXIT_UNEXPECTED_ERROR, "");
             return;

@@ -8,10 +8,12 @@
 #include "ids/ids.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
+#include "model/moves.h"
 #include "model/tile_pool.h"
 #include "platform/platform.h"
 #include "storage/fatal_stop.h"
 #include "turns/game_phase.h"
+#include "turns/move_player.h"
 #include "turns/settings_dialogs.h"
 #include "view/cells.h"
 #include "view/clock.h"
@@ -159,6 +161,17 @@ void EndGame()
     CurrentIsComputer = 0;
     ResultsDialog();
     if (GameState == GAME_COMPUTER_WON) FillSlot(SLOT_PLAYER_ICON);
+}
+
+int PlayComputerTurn()
+{
+    Selection = 0;
+    BeginMoves();
+    int result = ComputerTurn();
+    PlayMoves();
+    if (result == TURN_WON) EndGame();
+    if (result == TURN_WON || result == TURN_STOPPED) return -1;
+    return result;
 }
 
 // ---- The end of a person's turn --------------------------------------------------------------------
@@ -309,7 +322,7 @@ static int PlayComputerSeat(int previous, int seat)
     Selection = 0;
     SwapRacks(previous, seat, Settings.ShowComputerTiles);
     ShowStatus(TEXT_I_WANT_TO_PLAY, 1);
-    int result = ComputerTurn();
+    int result = PlayComputerTurn();
     if (result < 0) return 0;
     if (result == 0) DrawTileForTurn(DRAW_FOR_COMPUTER);
     if (Settings.ShowComputerTiles && !DemoMode) {

@@ -3,6 +3,7 @@
 // The board under a flying tile is kept intact by saving the window area under it before each frame
 // and putting it back afterwards, so no frame redraws the board.
 #include "model/game_state.h"
+#include "model/moves.h"
 #include "platform/platform.h"
 #include "view/cells.h"
 #include "view/draw.h"
@@ -11,7 +12,7 @@
 
 #include <stdlib.h>
 
-enum { FLIGHT_BUFFER = 0, MIN_FRAMES = 4, MAX_FRAMES = 20, MAX_ROW = 24 };
+enum { FLIGHT_BUFFER = 0, MIN_FRAMES = 4, MAX_FRAMES = 20 };
 
 struct Flight { int x, y, dx, dy, frames; };
 
@@ -92,24 +93,15 @@ void MoveTile(int dst, int tile, int src, int emptyValue)
     Pause(StepDelay / 3);
 }
 
-// Each tile keeps its own mark wherever the row goes: every value and mark is read before any source
-// cell is emptied, so a destination that overlaps the source cannot copy a mark that was not lifted.
-// A row shifted one cell right (offset 1) needs nothing else: its caller has set GroupCursor = first,
-// so it lands at first + 1 like any other row and cell `first` is left with mark 0 for the caller.
-void ShiftGroup(int first, int count, int fromRack, int offset)
+// The tiles and marks are read before any source cell is emptied (ReadShiftedRow), so a destination
+// that overlaps the source cannot copy a mark that was not lifted.
+void ShiftGroup(int first, int count, int fromRack, int dest)
 {
-    (void)offset;
     int framePause = Settings.Speed - (count > 1 ? 13 : 14);
-    GroupCursor++;
-    int dest = GroupCursor;
     int empty = fromRack ? EMPTY_RACK : EMPTY_TABLE;
 
-    int tiles[MAX_ROW], marks[MAX_ROW];
-    if (count > MAX_ROW) count = MAX_ROW;
-    for (int j = 0; j < count; j++) {
-        tiles[j] = abs(Board[first + j]);
-        marks[j] = fromRack ? 1 : (first + j <= TABLE_CELLS ? PlayMarks[first + j] : 0);
-    }
+    int tiles[MAX_SHIFTED_ROW], marks[MAX_SHIFTED_ROW];
+    count = ReadShiftedRow(first, count, fromRack, tiles, marks);
     for (int j = 0; j < count; j++) SetCell(first + j, empty, 0);
     for (int j = 0; j < count; j++)
         if (dest + j <= TABLE_CELLS) PlayMarks[dest + j] = marks[j];
@@ -121,10 +113,6 @@ void ShiftGroup(int first, int count, int fromRack, int offset)
     }
     Fly(f, tiles, count, framePause);
 
-    for (int j = 0; j < count; j++) {
-        SetCell(GroupCursor, tiles[j], 0);
-        GroupCursor++;
-    }
+    for (int j = 0; j < count; j++) SetCell(dest + j, tiles[j], 0);
     Pause(StepDelay / 3);
-    GroupCursor--;
 }

@@ -3,6 +3,7 @@
 
 #include "model/board_writer.h"
 #include "model/game_state.h"
+#include "model/moves.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/refusal.h"
@@ -10,18 +11,14 @@
 
 void SetCell(int cell, int value, int delay)
 {
-    if (cell >= 0 && cell < BOARD_CELLS && Board[cell] == value) return;
-    if (cell < 1 || cell >= RACK_END) {
-        RefuseAt(SLOT_STATUS);
-        return;
-    }
-    // A computer's hidden rack changes without being drawn.
-    if (!Settings.ShowComputerTiles && cell >= SHOWN_RACK && CurrentIsComputer != 0) {
+    switch (CellChange(cell, value)) {
+    case CELL_UNCHANGED: return;
+    case CELL_REFUSED: RefuseAt(SLOT_STATUS); return;
+    case CELL_HIDDEN:
         WriteBoardCell(cell, value);
         Pause(delay);
         return;
-    }
-    if (value == EMPTY_TABLE || value == EMPTY_RACK) {
+    case CELL_EMPTIED:
         if (delay != 0) {
             ToggleSelect(cell);  // the leaving tile flashes highlighted
             Pause(delay);
@@ -29,10 +26,7 @@ void SetCell(int cell, int value, int delay)
         if (value == EMPTY_TABLE && cell <= TABLE_CELLS) PlayMarks[cell] = 0;
         PutCell(cell, value);
         return;
-    }
-    if (value > HIGHEST_CELL_VALUE) {
-        RefuseAt(SLOT_STATUS);
-        return;
+    default: break;
     }
     if (delay != 0) {
         WriteBoardCell(cell, value);

@@ -18,7 +18,6 @@
 char StatusText[STATUS_TEXT_SIZE * 4];
 static int StatusId;  // the text the status line shows, so a change of language can show it anew
 int CursorKind;
-int GroupCursor;
 
 enum { STATUS_BLUE = 0x0000FA, NAME_RED = 0xFA0000 };
 
@@ -183,5 +182,4 @@ void ResetDraw()
     memset(StatusText, 0, sizeof StatusText);
     StatusId = 0;
     CursorKind = 0;
-    GroupCursor = 0;
 }

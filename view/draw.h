@@ -1,12 +1,12 @@
 // draw.h — drawing cells and the status line, the cursor, and the animated flights of tiles.
 #pragma once
 
+#include "ids/ids.h"
+
 enum { STATUS_TEXT_SIZE = 100, STATUS_LEFT = 10 };  // the status line's text starts STATUS_LEFT pixels in
-enum { CURSOR_BUSY = 0, CURSOR_READY = 1, CURSOR_HOLDING = 2, CURSOR_TARGET = 3 };
 
 extern char StatusText[STATUS_TEXT_SIZE * 4];  // UTF-8: room for 100 characters of Swedish text
 extern int CursorKind;
-extern int GroupCursor;
 
 void DrawCell(int sprite, int slot);
 void FillSlot(int slot);
@@ -19,6 +19,6 @@ void ShowStatus(int textId, int wait);
 void ShowStatusAgain();  // the status line's text in the language now in use
 void SetCursorShape(int kind);
 void MoveTile(int dst, int tile, int src, int emptyValue);
-void ShiftGroup(int first, int count, int fromRack, int offset);
+void ShiftGroup(int first, int count, int fromRack, int dest);  // the row lands from cell `dest` on
 
 void ResetDraw();  // the tables of this file at their program-start values

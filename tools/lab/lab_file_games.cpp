@@ -4,6 +4,7 @@
 // as the Save command writes one, so a position a player saved can be replayed and inspected here.
 #include "computer/planner.h"
 #include "model/game_state.h"
+#include "model/moves.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
 #include "shell/reset.h"
@@ -86,7 +87,7 @@ int LabTurn(int argc, char **argv)
 
     SeedRandom((unsigned)seed);
     SetUpSeatOnTurn();
-    int result = ComputerTurn();
+    int result = PlayComputerTurn();
     int drawn = 0;
     if (result == 0 && FatalExit == 0) {
         int cell = DrawTileForTurn(DRAW_FOR_COMPUTER);
