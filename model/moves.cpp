@@ -13,35 +13,59 @@ int MoveCount;
 int MovesStopped;
 int GroupCursor;
 
-// The board and marks the list starts from: the table and the shown rack, the table's marks.
-static int StartBoard[RACK_END];
-static int StartMarks[MARK_CELLS];
-// The cells the list's moves have written lie in TouchedFirst..TouchedLast (none when first > last).
-static int TouchedFirst = RACK_END, TouchedLast;
+// What the list's moves have overwritten since BeginMoves: each cell once, with the value it had then.
+struct UndoLog {
+    int cells[RACK_END];
+    int old[RACK_END];
+    unsigned char logged[RACK_END];
+    int count;
+};
+static UndoLog BoardLog;  // board cells 1..272
+static UndoLog MarkLog;   // play marks 0..192
+
+static void Remember(UndoLog &log, int cell, int old)
+{
+    if (log.logged[cell]) return;
+    log.logged[cell] = 1;
+    log.old[cell] = old;
+    log.cells[log.count++] = cell;
+}
+
+static void Forget(UndoLog &log)
+{
+    for (int i = 0; i < log.count; i++) log.logged[log.cells[i]] = 0;
+    log.count = 0;
+}
+
+static void WriteCell(int cell, int value)
+{
+    Remember(BoardLog, cell, Board[cell]);
+    WriteBoardCell(cell, value);
+}
+
+static void WriteMark(int cell, int mark)
+{
+    Remember(MarkLog, cell, PlayMarks[cell]);
+    PlayMarks[cell] = mark;
+}
 
 void BeginMoves()
 {
     MoveCount = 0;
     MovesStopped = 0;
-    TouchedFirst = RACK_END;
-    TouchedLast = 0;
-    memcpy(StartBoard, Board, sizeof StartBoard);
-    memcpy(StartMarks, PlayMarks, sizeof StartMarks);
+    Forget(BoardLog);
+    Forget(MarkLog);
 }
 
 void RewindMoves()
 {
-    if (MoveCount == 0) return;
-    for (int cell = TouchedFirst; cell <= TouchedLast; cell++)
-        if (Board[cell] != StartBoard[cell]) WriteBoardCell(cell, StartBoard[cell]);
-    memcpy(PlayMarks, StartMarks, sizeof PlayMarks);
-}
-
-static void WriteTouched(int cell, int value)
-{
-    WriteBoardCell(cell, value);
-    if (cell < TouchedFirst) TouchedFirst = cell;
-    if (cell > TouchedLast) TouchedLast = cell;
+    for (int i = 0; i < BoardLog.count; i++) {
+        int cell = BoardLog.cells[i];
+        if (Board[cell] != BoardLog.old[cell]) WriteBoardCell(cell, BoardLog.old[cell]);
+    }
+    for (int i = 0; i < MarkLog.count; i++) PlayMarks[MarkLog.cells[i]] = MarkLog.old[MarkLog.cells[i]];
+    Forget(BoardLog);
+    Forget(MarkLog);
 }
 
 // Appends a move; a list that has filled up (which no game comes near) ends in a fatal stop instead,
@@ -77,11 +101,11 @@ void ApplyCellWrite(int cell, int value)
 {
     switch (CellChange(cell, value)) {
     case CELL_EMPTIED:
-        if (value == EMPTY_TABLE && cell <= TABLE_CELLS) PlayMarks[cell] = 0;
-        WriteTouched(cell, value);
+        if (value == EMPTY_TABLE && cell <= TABLE_CELLS) WriteMark(cell, 0);
+        WriteCell(cell, value);
         break;
     case CELL_HIDDEN:
-    case CELL_TILE: WriteTouched(cell, value); break;
+    case CELL_TILE: WriteCell(cell, value); break;
     default: break;
     }
 }
@@ -89,7 +113,7 @@ void ApplyCellWrite(int cell, int value)
 void ApplyProtect(int first, int last, int on)
 {
     for (int cell = first; cell <= last; cell++)
-        if ((Board[cell] > 0) == (on != 0)) WriteTouched(cell, -Board[cell]);
+        if ((Board[cell] > 0) == (on != 0)) WriteCell(cell, -Board[cell]);
 }
 
 // Each tile keeps its own mark wherever the row goes: every value and mark is read before any source
@@ -106,7 +130,7 @@ int ReadShiftedRow(int first, int count, int fromRack, int *tiles, int *marks)
 
 static void SetMark(int cell, int mark)
 {
-    if (cell >= 0 && cell < MARK_CELLS) PlayMarks[cell] = mark;
+    if (cell >= 0 && cell < MARK_CELLS) WriteMark(cell, mark);
 }
 
 // ---- Emitting ----------------------------------------------------------------------------------
@@ -127,7 +151,7 @@ void EmitShift(int first, int count, int fromRack, int dest)
     int empty = fromRack ? EMPTY_RACK : EMPTY_TABLE;
     for (int j = 0; j < count; j++) ApplyCellWrite(first + j, empty);
     for (int j = 0; j < count; j++)
-        if (dest + j <= TABLE_CELLS) PlayMarks[dest + j] = marks[j];
+        if (dest + j <= TABLE_CELLS) WriteMark(dest + j, marks[j]);
     for (int j = 0; j < count; j++) ApplyCellWrite(dest + j, tiles[j]);
     GroupCursor = dest + count - 1;
 }
@@ -137,9 +161,26 @@ void EmitLift(int cell, int ticks)
     if (Append(MOVE_LIFT, cell, ticks)) ApplyCellWrite(cell, EMPTY_TABLE);
 }
 
+// No cell of first..last highlighted: protecting the range and freeing it again then leaves it as it was.
+static int NoneHighlighted(int first, int last)
+{
+    for (int cell = first; cell <= last; cell++)
+        if (Board[cell] < 0) return 0;
+    return 1;
+}
+
+// A range freed right after it was protected, nothing having moved meanwhile, is as it was: the two
+// moves cancel out (most searches under a protection find nothing to play).
 void EmitProtect(int first, int last, int on)
 {
-    if (Append(MOVE_PROTECT, first, last, on)) ApplyProtect(first, last, on);
+    const Move *previous = MoveCount > 0 ? &Moves[MoveCount - 1] : nullptr;
+    if (!on && previous && previous->kind == MOVE_PROTECT && previous->a == first && previous->b == last && previous->c && previous->d) {
+        ApplyProtect(first, last, 0);
+        MoveCount--;
+        return;
+    }
+    int restorable = on && NoneHighlighted(first, last);
+    if (Append(MOVE_PROTECT, first, last, on, restorable)) ApplyProtect(first, last, on);
 }
 
 void EmitStatus(int textId, int wait) { Append(MOVE_STATUS, textId, wait); }
@@ -156,12 +197,9 @@ void EmitStop(int textId, int size)
 
 void ResetMoves()
 {
-    memset(Moves, 0, sizeof Moves);
-    MoveCount = 0;
+    MoveCount = 0;  // the moves beyond MoveCount are never read
     MovesStopped = 0;
     GroupCursor = 0;
-    memset(StartBoard, 0, sizeof StartBoard);
-    memset(StartMarks, 0, sizeof StartMarks);
-    TouchedFirst = RACK_END;
-    TouchedLast = 0;
+    memset(&BoardLog, 0, sizeof BoardLog);
+    memset(&MarkLog, 0, sizeof MarkLog);
 }

@@ -11,7 +11,8 @@ enum MoveKind {
     MOVE_TILE,          // a tile flies from cell `src` to `dst`; `src` becomes `empty` unless that is 0
     MOVE_SHIFT,         // `count` tiles from `first` fly as a row to `dest`, their marks going along
     MOVE_LIFT,          // the tile in `cell` flashes highlighted for `ticks`, then its cell is emptied
-    MOVE_PROTECT,       // cells first..last protected (tiles stored negative) or freed again (on 0), unseen
+    MOVE_PROTECT,       // cells first..last protected (tiles stored negative) or freed (on 0), unseen;
+                        // d: 1 when no cell of the range was highlighted before it was protected
     MOVE_STATUS,        // the status line shows text `text` and waits `wait` steps
     MOVE_PAUSE,         // a wait of `ticks`
     MOVE_CURSOR,        // the pointer takes shape `shape`
