@@ -12,6 +12,7 @@
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/invariants.h"
+#include "model/moves.h"
 #include "model/tile_pool.h"
 #include "storage/fatal_stop.h"
 #include "storage/game_file.h"
@@ -462,7 +463,7 @@ int PlayHuntTurn(int *detail)
 
     SeedRandom(1);
     SetUpSeatOnTurn();
-    int result = ComputerTurn();
+    int result = PlayComputerTurn();
     int drawn = 1;
     if (result == 0 && FatalExit == 0) drawn = DrawTileForTurn(DRAW_FOR_COMPUTER);
     *detail = FatalExit;
