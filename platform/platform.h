@@ -78,7 +78,8 @@ struct Point { int x, y; };
 enum { COLOUR_WINDOW = -1 };
 
 // Fonts the game creates once (MakeFont) and names by these ids afterwards.
-enum { FONT_STATUS = 1, FONT_CLOCK = 2, FONT_COUNT = 3 };
+// FONT_STATUS_FITTED: the status line's font made smaller for a text too long for the line.
+enum { FONT_STATUS = 1, FONT_CLOCK = 2, FONT_STATUS_FITTED = 3, FONT_COUNT = 4 };
 
 // Cursors by resource id; CURSOR_ARROW is the system's arrow.
 enum { CURSOR_ARROW = 0, CURSOR_SQUARE = 61, CURSOR_WATCH = 62, CURSOR_OPEN_HAND = 63, CURSOR_CLOSED_HAND = 64 };
@@ -188,6 +189,7 @@ struct Platform {
     void (*FillArea)(const Rect *area, int colour);
     void (*MakeFont)(int font, const char *face, int height, int weight);  // face null: fixed pitch
     void (*WriteText)(int x, int y, const char *utf8, int font, int colour);
+    int (*TextWidth)(const char *utf8, int font);  // game pixels across that WriteText's text takes
     // An off-screen store per buffer id: SaveArea keeps the pixels of `area`; RestoreArea puts them back
     // with their top-left at (x, y).
     void (*SaveArea)(int buffer, const Rect *area);

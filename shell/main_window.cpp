@@ -71,7 +71,7 @@ void CreateMainWindow()
 
 void CreateFonts()
 {
-    Sys->MakeFont(FONT_STATUS, "Arial", 17, 700);
+    Sys->MakeFont(FONT_STATUS, STATUS_FONT_FACE, STATUS_FONT_HEIGHT, STATUS_FONT_WEIGHT);
     Sys->MakeFont(FONT_CLOCK, nullptr, 16, 700);
 }
 

@@ -17,6 +17,7 @@
 
 char StatusText[STATUS_TEXT_SIZE * 4];
 static int StatusId;  // the text the status line shows, so a change of language can show it anew
+static int FittedHeight;  // the height FONT_STATUS_FITTED was last made at, 0 for not made
 int CursorKind;
 
 enum { STATUS_BLUE = 0x0000FA, NAME_RED = 0xFA0000 };
@@ -128,17 +129,32 @@ static void FormatStatus(int textId, int wait)
     snprintf(StatusText, sizeof StatusText, "%s   %s", prefix, text);
 }
 
+// The status line's font for the text: its own, or one made smaller until the text fits the line
+// (a longer text, as another language may have, is never cut).
+int StatusFont(const char *text)
+{
+    int room = CellRect[SLOT_STATUS].right - STATUS_LEFT;
+    if (Sys->TextWidth(text, FONT_STATUS) <= room) return FONT_STATUS;
+    for (int height = STATUS_FONT_HEIGHT - 1; height >= STATUS_FONT_SMALLEST; height--) {
+        if (height != FittedHeight) Sys->MakeFont(FONT_STATUS_FITTED, STATUS_FONT_FACE, height, STATUS_FONT_WEIGHT);
+        FittedHeight = height;
+        if (Sys->TextWidth(text, FONT_STATUS_FITTED) <= room) break;
+    }
+    return FONT_STATUS_FITTED;
+}
+
 static void WriteStatus()
 {
     FillSlot(SLOT_STATUS);
     char prefix[NAME_FIELD + 1];
     int prefixLength = NamePrefix(prefix);
     int y = CellRect[SLOT_STATUS].top;
-    Sys->WriteText(STATUS_LEFT, y, StatusText, FONT_STATUS, STATUS_BLUE);
+    int font = StatusFont(StatusText);
+    Sys->WriteText(STATUS_LEFT, y, StatusText, font, STATUS_BLUE);
     if (TurnCounter >= 0 && prefixLength > 0) {
         char name[NAME_FIELD + 1];
         snprintf(name, sizeof name, "%.*s", prefixLength, StatusText);
-        Sys->WriteText(STATUS_LEFT, y, name, FONT_STATUS, NAME_RED);
+        Sys->WriteText(STATUS_LEFT, y, name, font, NAME_RED);
     }
 }
 
@@ -181,5 +197,6 @@ void ResetDraw()
 {
     memset(StatusText, 0, sizeof StatusText);
     StatusId = 0;
+    FittedHeight = 0;
     CursorKind = 0;
 }

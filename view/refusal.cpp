@@ -34,7 +34,7 @@ static void FlashStatusLine()
 {
     const Rect &line = CellRect[SLOT_STATUS];
     Sys->FillArea(&line, STATUS_FLASH_COLOUR);
-    Sys->WriteText(STATUS_LEFT, line.top, StatusText, FONT_STATUS, STATUS_FLASH_TEXT);
+    Sys->WriteText(STATUS_LEFT, line.top, StatusText, StatusFont(StatusText), STATUS_FLASH_TEXT);
     Pause(FLASH_TICKS);
     ShowStatus(TEXT_YOUR_TURN, -1);  // a wait of -1 writes the text shown before again, in its own colours
 }

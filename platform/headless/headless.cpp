@@ -219,7 +219,23 @@ void FillArea(const Rect *area, int colour)
     Recorded.fillLog[Recorded.fills % FILL_LOG_SIZE] = FillRecord{*area, colour};
     Recorded.fills++;
 }
-void MakeFont(int, const char *, int, int) {}
+int fontHeights[FONT_COUNT];
+
+void MakeFont(int font, const char *, int height, int)
+{
+    if (font >= 0 && font < FONT_COUNT) fontHeights[font] = height;
+}
+
+// Without a window system's fonts every character is taken as half the font's height across: the same
+// width on every run and machine.
+int TextWidth(const char *utf8, int font)
+{
+    int characters = 0;
+    for (const char *c = utf8 ? utf8 : ""; *c; c++)
+        if (((unsigned char)*c & 0xC0) != 0x80) characters++;
+    int height = font >= 0 && font < FONT_COUNT ? fontHeights[font] : 0;
+    return characters * height / 2;
+}
 
 void WriteText(int x, int y, const char *utf8, int font, int colour)
 {
@@ -378,7 +394,7 @@ const Platform HeadlessPlatform = {
     StartTimer, StopTimer, Milliseconds,
     OpenWindow, ScreenWidth, FrameHeight, PlaceWindow, WindowArea, Invalidate, PointerPosition, DoubleClickTime,
     SetWindowTitle, HideWindow,
-    DrawPicture, FillArea, MakeFont, WriteText, SaveArea, RestoreArea,
+    DrawPicture, FillArea, MakeFont, WriteText, TextWidth, SaveArea, RestoreArea,
     ShowCursor, DefaultBeep, PlayWave,
     AskUser, RunDialog, CloseDialog, SetControlText, ControlText, CheckControl, ControlChecked, EnableControl,
     FocusControl, ChooseOpenFile, ChooseSaveFile,
@@ -407,6 +423,7 @@ void HeadlessReset()
     feeder = nullptr;
     waitLimit = 0;
     memset(menuItems, 0, sizeof menuItems);
+    memset(fontHeights, 0, sizeof fontHeights);
     memset(&Recorded, 0, sizeof Recorded);
 }
 

@@ -199,18 +199,22 @@ void QtMakeFont(int font, const char *face, int height, int weight)
     fonts[font] = GameFont{made, height, false};
 }
 
+// The font made for the id, fitted to its height at its first use; the application's for an unknown id.
+QFont UsedFont(int font)
+{
+    auto made = fonts.find(font);
+    if (made == fonts.end()) return QApplication::font();
+    if (!made->second.fitted) made->second.font.setPixelSize(FittedPixelSize(made->second.font, made->second.height));
+    made->second.fitted = true;
+    return made->second.font;
+}
+
 // (x, y) is the top-left corner of the text; the background shows through between the letters.
 void QtWriteText(int x, int y, const char *utf8, int font, int colour)
 {
     if (!target || !utf8) return;
     QString text = QString::fromUtf8(utf8);
-    QFont used = QApplication::font();
-    auto made = fonts.find(font);
-    if (made != fonts.end()) {
-        if (!made->second.fitted) made->second.font.setPixelSize(FittedPixelSize(made->second.font, made->second.height));
-        made->second.fitted = true;
-        used = made->second.font;
-    }
+    QFont used = UsedFont(font);
     QFontMetrics metrics(used);
     QPainter p(Target());
     p.setFont(used);
@@ -219,6 +223,11 @@ void QtWriteText(int x, int y, const char *utf8, int font, int colour)
     // The ink's bounds, widened by a pixel for the smoothing of the letters' edges.
     QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent()).adjusted(-1, -1, 1, 1);
     Shown(QRect(x - 2, y, metrics.horizontalAdvance(text) + 4, metrics.height()), ink);
+}
+
+int QtTextWidth(const char *utf8, int font)
+{
+    return QFontMetrics(UsedFont(font)).horizontalAdvance(QString::fromUtf8(utf8 ? utf8 : ""));
 }
 
 void QtSaveArea(int buffer, const Rect *area)

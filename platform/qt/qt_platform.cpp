@@ -34,6 +34,7 @@ void QtDrawPicture(int picture, int sx, int sy, const Rect *dst, const Point *cl
 void QtFillArea(const Rect *area, int colour);
 void QtMakeFont(int font, const char *face, int height, int weight);
 void QtWriteText(int x, int y, const char *utf8, int font, int colour);
+int QtTextWidth(const char *utf8, int font);
 void QtSaveArea(int buffer, const Rect *area);
 void QtRestoreArea(int buffer, int x, int y);
 void QtShowCursor(int cursor);
@@ -84,7 +85,7 @@ const Platform QtPlatform = {
     QtStartTimer, QtStopTimer, QtMilliseconds,
     QtOpenWindow, QtScreenWidth, QtFrameHeight, QtPlaceWindow, QtWindowArea, QtInvalidate, QtPointerPosition,
     QtDoubleClickTime, QtSetWindowTitle, QtHideWindow,
-    QtDrawPicture, QtFillArea, QtMakeFont, QtWriteText, QtSaveArea, QtRestoreArea,
+    QtDrawPicture, QtFillArea, QtMakeFont, QtWriteText, QtTextWidth, QtSaveArea, QtRestoreArea,
     QtShowCursor, QtDefaultBeep, QtPlayWave,
     QtAskUser, QtRunDialog, QtCloseDialog, QtSetControlText, QtControlText, QtCheckControl, QtControlChecked,
     QtEnableControl, QtFocusControl, QtChooseOpenFile, QtChooseSaveFile,

@@ -8,6 +8,9 @@
 #include "shell/main_window.h"
 #include "shell/reset.h"
 #include "turns/commands.h"
+#include "model/game_state.h"
+#include "view/draw.h"
+#include "view/layout.h"
 #include "view/resources.h"
 #include "view/string_table.h"
 #include "view/translation.h"
@@ -230,5 +233,70 @@ TEST_F(InLanguage, TheLanguageChoiceRebuildsTheMenuBarAtOnce)
     DoCommand(CMD_LANGUAGE_FIRST);
     EXPECT_EQ(PullDownTitles(), QStringList({"&Nubo", "&Välj", "&Hastighet", "&Tillbehör", "&?"}));
     EXPECT_EQ(SubmenuEntries("&Välj", "S&pråk"), QStringList({"&Systemets språk", "Svenska *", "English"}));
+    DrainQueue();
+}
+
+namespace {
+
+// The texts the status line shows (ShowStatus's callers and the refusals).
+const int STATUS_TEXTS[] = {
+    TEXT_NOT_ALL_GROUPED, TEXT_NO_SOLUTION, TEXT_YOUR_TURN, TEXT_ROW_NOT_YOURS, TEXT_TILE_NOT_YOURS,
+    TEXT_NOT_A_GROUP, TEXT_NEED_30, TEXT_I_DRAW, TEXT_I_WANT_TO_PLAY, TEXT_MAKING_ROOM, TEXT_OPEN_FIRST,
+    TEXT_GROUPS_OF_THREE, TEXT_OPENING_ACCEPTED, TEXT_DRAW_OR_PLAY, TEXT_GAME_OVER, TEXT_TURN_UNDONE,
+    TEXT_GROUPS_INVALID, TEXT_YOU_WON, TEXT_I_WON, TEXT_PLAYED_TILES, TEXT_DRAWN_GAME, TEXT_ALL_GROUPS_VALID,
+    TEXT_CLICK_TO_BEGIN, TEXT_KEEP_MORE_EMPTY, TEXT_MY_TILES, TEXT_GRACE, TEXT_MOVE_THE_GROUP,
+    TEXT_TILE_DOES_NOT_FIT, TEXT_TILES_DO_NOT_FIT,
+};
+
+const QRgb AROUND = qRgb(1, 2, 3);
+
+// Device pixels of the status line's rows that the text changed: inside the line and beyond its end.
+void StatusInk(int *inside, int *beyond)
+{
+    const QImage &buffer = *QtBackBuffer();
+    int scale = int(buffer.devicePixelRatio());
+    const Rect &line = CellRect[SLOT_STATUS];
+    QRgb window = buffer.pixel(line.left * scale, line.top * scale);
+    *inside = *beyond = 0;
+    for (int y = line.top * scale; y < line.bottom * scale && y < buffer.height(); y++)
+        for (int x = 0; x < buffer.width(); x++) {
+            QRgb p = buffer.pixel(x, y) | 0xFF000000;
+            if (x < line.right * scale) *inside += p != (window | 0xFF000000);
+            else *beyond += p != (AROUND | 0xFF000000);
+        }
+}
+
+}  // namespace
+
+// The longest name a seat may have on turn, then the text: it fits the line in both layouts, at a
+// smaller size where it must, never running on past the line's end.
+TEST_F(InLanguage, EveryStatusTextFitsTheStatusLineInBothLayouts)
+{
+    ResetGameTables();
+    CreateMainWindow();
+    CreateFonts();
+    PictureMode = 0;
+    TurnCounter = 0;
+    LastPlayer = 1;
+    IsComputer[0] = 0;
+    NameSeat(PlayerNames, 0, "Wwwwwwwwwwwwwwwwwww");
+    for (const char *language : {"sv", "en"}) {
+        Use(language);
+        for (int large : {0, 1}) {
+            LargeLayout = large;
+            LoadLayout();
+            Sys->PlaceWindow(4, 4, large ? 959 : 751, FrameHeight + (large ? 667 : 519));
+            for (int id : STATUS_TEXTS) {
+                const QImage &buffer = *QtBackBuffer();
+                Rect all = {0, 0, int(buffer.width() / buffer.devicePixelRatio()), int(buffer.height() / buffer.devicePixelRatio())};
+                Sys->FillArea(&all, 0x010203);
+                ShowStatus(id, 0);
+                int inside, beyond;
+                StatusInk(&inside, &beyond);
+                EXPECT_GT(inside, 0) << language << " " << id;
+                EXPECT_EQ(beyond, 0) << language << (large ? " large " : " small ") << StatusText;
+            }
+        }
+    }
     DrainQueue();
 }
