@@ -1,6 +1,8 @@
 // game_state.cpp — the game's tables, their program-start values, and the rules of the data model.
 #include "model/game_state.h"
 
+#include "model/name_text.h"
+
 #include <string.h>
 
 int BoardStorage[BOARD_CELLS];
@@ -76,13 +78,12 @@ void SortTiles(int *tiles, int count)
 }
 
 // A name is kept to 19 bytes, cut before a character that would not fit whole.
+// Only what a name may hold is kept, whole characters up to NAME_LENGTH bytes: a control character
+// or a broken sequence typed or pasted is left out.
 void NameSeat(char *names, int seat, const char *name)
 {
-    int n = (int)strnlen(name, NAME_LENGTH);
-    if (n == NAME_LENGTH)
-        while (n > 0 && ((unsigned char)name[n] & 0xC0) == 0x80) n--;
     memset(names + NAME_FIELD * seat, ' ', NAME_FIELD);
-    memcpy(names + NAME_FIELD * seat, name, n);
+    CleanNameText(name, names + NAME_FIELD * seat, NAME_LENGTH);
 }
 
 void NameComputerSeats(char *names)

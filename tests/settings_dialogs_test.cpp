@@ -194,6 +194,20 @@ TEST(SettingsDialog, NamesAreKeptTo19BytesAndAnEmptiedEditKeepsTheName)
     EXPECT_EQ(IsComputer[1], 0);
 }
 
+// What the edits hand over is kept as printable text: a pasted newline or control character, or bytes
+// that are no UTF-8, never reach a name (a saved game holding them would be refused).
+TEST(SettingsDialog, ANameKeepsOnlyPrintableCharacters)
+{
+    StartDialogs();
+    Click(70);
+    Type(71, "Anna\nBert");
+    Type(72, "\tBo\xff\r");
+    Click(1);
+    SettingsDialog();
+    EXPECT_EQ(Name(0), Padded("AnnaBert"));
+    EXPECT_EQ(Name(1), Padded("Bo"));
+}
+
 TEST(SettingsDialog, OpeningShowsNamesUpToTheirFirstBlankAndNuboForBlankSeats)
 {
     StartDialogs();
