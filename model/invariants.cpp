@@ -3,6 +3,7 @@
 
 #include "model/game_state.h"
 #include "model/group_rules.h"
+#include "model/name_text.h"
 
 #include <stdlib.h>
 
@@ -43,13 +44,16 @@ static int PoolWellFormed()
     return 1;
 }
 
-void CountCells(int first, int count, int *tally)
+// Adds the tiles of `count` cells of `cells` from `first`, highlighted or not.
+static void CountTiles(const int *cells, int first, int count, int *tally)
 {
     for (int cell = first; cell < first + count; cell++) {
-        int value = abs(Board[cell]);
+        int value = abs(cells[cell]);
         if (IsTileCode(value)) tally[value]++;
     }
 }
+
+void CountCells(int first, int count, int *tally) { CountTiles(Board, first, count, tally); }
 
 static void CountPool(int *tally)
 {
@@ -67,11 +71,13 @@ static int IsTheTileSet(const int *tally)
     return 1;
 }
 
-int TileSetIntact()
+// Whether the tiles are the game's set, each exactly once, with the table and the shown rack read
+// from `tableAndRack` (the board, or the snapshot of the turn's start) and the rest from the board.
+static int TilesAreTheSet(const int *tableAndRack)
 {
     int tally[CODES] = {};
-    CountCells(1, TABLE_CELLS, tally);
-    CountCells(SHOWN_RACK, RACK_CELLS, tally);
+    CountTiles(tableAndRack, 1, TABLE_CELLS, tally);
+    CountTiles(tableAndRack, SHOWN_RACK, RACK_CELLS, tally);
     for (int seat = 0; seat < NUM_SEATS; seat++)
         if (seat != CurrentSeat()) CountCells(RackBase(seat), RACK_CELLS, tally);
     CountPool(tally);
@@ -103,6 +109,35 @@ static int FinishedTileSetIntact()
     for (int seat = 0; seat < NUM_SEATS; seat++) CountCells(RackBase(seat), RACK_CELLS, tally);
     CountPool(tally);
     return IsTheTileSet(tally) && ShownRackIsASeatsRack();
+}
+
+int TileSetIntact() { return TilesAreTheSet(Board); }
+
+// Restore puts the snapshot's table and shown rack back: while a game goes on they must hold the
+// tiles the board holds there, or a restore would make or lose tiles.
+static int SnapshotTilesIntact() { return TurnCounter < 0 || GameState < 0 || TilesAreTheSet(TableSnapshot); }
+
+// Only the seats that play hold tiles: the others' racks stay empty from the deal on.
+static int IdleSeatsEmpty()
+{
+    for (int seat = LastPlayer + 1; seat < NUM_SEATS; seat++) {
+        int tally[CODES] = {};
+        CountCells(RackBase(seat), RACK_CELLS, tally);
+        for (int code = 1; code < CODES; code++)
+            if (tally[code] != 0) return 0;
+    }
+    return 1;
+}
+
+// While a game goes on, the seat on turn is played by whom its name and the computer-opponents flag
+// say: the computer's turn runs with CurrentIsComputer set to its seat, a person's with 0.
+static int SeatOnTurnAsNamed() { return TurnCounter < 0 || GameState < 0 || CurrentIsComputer == IsComputer[CurrentSeat()]; }
+
+static int NamesWellFormed()
+{
+    for (int seat = 0; seat < NUM_SEATS; seat++)
+        if (!NameTextValid(PlayerNames + NAME_FIELD * seat, NAME_FIELD)) return 0;
+    return 1;
 }
 
 // A mark belongs to a tile: -1, 0 or 1, and 0 on every empty cell.
@@ -178,6 +213,10 @@ const char *InvariantText(int fault)
         "turn, players, seats or game state out of range",
         "a setting out of range",
         "a counter below 0 or past its bound",
+        "the seat on turn is not played as its name and flag say",
+        "a seat that does not play holds tiles",
+        "a player's name holds a control character or is not UTF-8",
+        "the turn's snapshot, the racks and the pool are not the game's set",
     };
     return fault >= 0 && fault < (int)(sizeof TEXTS / sizeof TEXTS[0]) ? TEXTS[fault] : "unknown fault";
 }
@@ -188,13 +227,18 @@ int CheckGameWhole()
     if (!SettingsWellFormed()) return INVARIANT_BAD_SETTINGS;
     if (!SeatsWellFormed()) return INVARIANT_BAD_SEATS;
     if (!CountersWithinBounds()) return INVARIANT_BAD_COUNTERS;
+    if (!SeatOnTurnAsNamed()) return INVARIANT_SEAT_ON_TURN;
+    if (!NamesWellFormed()) return INVARIANT_BAD_NAME;
     if (!CellsWellFormed()) return INVARIANT_BAD_CELL;
     if (!SeparatorsEmpty()) return INVARIANT_SEPARATOR;
     if (!PoolWellFormed()) return INVARIANT_BAD_POOL;
     if (!MarksWellFormed()) return INVARIANT_BAD_MARK;
     if (!SnapshotWellFormed()) return INVARIANT_BAD_SNAPSHOT;
-    // Last, so that a caller may set it aside alone (see invariants.h).
+    if (!IdleSeatsEmpty()) return INVARIANT_IDLE_SEAT_TILES;
+    // Last, so that a caller may set it aside alone (see invariants.h); the snapshot is judged against
+    // a set known whole.
     if (!TileSetIntact()) return INVARIANT_TILE_SET;
+    if (!SnapshotTilesIntact()) return INVARIANT_SNAPSHOT_TILES;
     return INVARIANTS_HOLD;
 }
 

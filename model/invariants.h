@@ -13,6 +13,10 @@ enum {
     INVARIANT_BAD_SEATS = 8,     // turn, players, seat flags or game phase out of range
     INVARIANT_BAD_SETTINGS = 9,  // a settings field out of its range
     INVARIANT_BAD_COUNTERS = 10, // turn counter, games won or penalty points past COUNTER_LIMIT or below 0
+    INVARIANT_SEAT_ON_TURN = 11, // the seat on turn is not played as its name and flag say
+    INVARIANT_IDLE_SEAT_TILES = 12,  // a seat past the last player holds a tile
+    INVARIANT_BAD_NAME = 13,     // a player's name holds a control character or is not valid UTF-8
+    INVARIANT_SNAPSHOT_TILES = 14,  // the turn's snapshot with the other racks and the pool is not the set
 };
 
 // What a fault above means, in a few words, for reports.
@@ -20,7 +24,9 @@ const char *InvariantText(int fault);
 
 // The first of the faults above found in the game as it stands between turns (the table must be
 // valid), or INVARIANTS_HOLD. The seat on turn holds its tiles in the shown rack; its stored rack is
-// not counted.
+// not counted. While a game goes on, the table and shown rack as the turn began (the snapshot that
+// Restore puts back) hold the same tiles as they do now: a turn moves tiles only between them, and
+// a drawn tile ends it.
 int CheckInvariants();
 // The same checks at any moment the program waits for input: during a person's turn the table may
 // hold groups still being built, so the table's groups are not judged. The tile set is checked last:
@@ -29,6 +35,7 @@ int CheckInvariants();
 int CheckGameWhole();
 // CheckGameWhole, with a game that is over held to its tile set as it then stands: the table, the
 // pool and the seats' stored racks hold every tile once, and the shown rack is one of those racks.
+// The snapshot of a turn that will not be played is not judged.
 int CheckGameWholeOrOver();
 // Adds how many of each tile code the `count` cells from `first` hold, highlighted or not.
 void CountCells(int first, int count, int *tally);

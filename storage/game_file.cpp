@@ -401,11 +401,13 @@ static void ApplyNames(int withResults)
 }
 
 // With computer opponents a game can only have been saved in seat 0's turn; without, the state word
-// is the turn counter.
+// is the turn counter. Only a person's turn can be saved, so the game goes on with a person playing
+// the seat on turn.
 static void PlaceTurn()
 {
     TurnCounter = (Image.state >= 1 && !ComputerOpponents) ? Image.state : 0;
     CurrentHasOpened = HasOpened[CurrentSeat()];
+    CurrentIsComputer = 0;
 }
 
 static void ApplySettings()
@@ -463,7 +465,7 @@ struct TablesAside {
     int marks[MARK_CELLS], board[BOARD_CELLS], pool[POOL_SLOTS], snapshot[SNAPSHOT_CELLS];
     char names[NAME_BYTES];
     int computerOpponents, isComputer[NUM_SEATS], gamesWon[NUM_SEATS], penalty[NUM_SEATS];
-    int turnCounter, currentHasOpened;
+    int turnCounter, currentHasOpened, currentIsComputer;
 };
 static TablesAside Aside;
 
@@ -482,6 +484,7 @@ static void ExchangeTables(int back)
         {IsComputer, Aside.isComputer, sizeof IsComputer},     {GamesWon, Aside.gamesWon, sizeof GamesWon},
         {PenaltyPoints, Aside.penalty, sizeof PenaltyPoints},  {&TurnCounter, &Aside.turnCounter, sizeof TurnCounter},
         {&CurrentHasOpened, &Aside.currentHasOpened, sizeof CurrentHasOpened},
+        {&CurrentIsComputer, &Aside.currentIsComputer, sizeof CurrentIsComputer},
     };
     for (const Table &t : tables) {
         if (back) memcpy(t.game, t.aside, t.size);

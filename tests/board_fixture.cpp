@@ -183,10 +183,15 @@ void CompleteTheSet()
             StoreTile(seat, rest.back());
             rest.pop_back();
         }
-    for (int seat = NUM_SEATS - 1; seat >= 0 && !rest.empty(); seat--) {
+    for (int seat = LastPlayer; seat >= 0 && !rest.empty(); seat--) {
         if (seat == CurrentSeat()) continue;
         while (!rest.empty() && StoreTile(seat, rest.back())) rest.pop_back();
     }
+    // What the racks cannot hold goes to the bottom of the pool: the tiles drawn next stay the same.
+    int below = (int)rest.size();
+    for (int slot = PoolCount; slot >= 1; slot--) TilePool[slot + below] = TilePool[slot];
+    for (int slot = 1; slot <= below; slot++) TilePool[slot] = rest[slot - 1];
+    PoolCount += below;
 }
 
 std::string BlankCells(int count)

@@ -41,7 +41,8 @@ std::string RackText();
 int CountAllTiles();
 // Makes a small picture a whole game that a file may hold: every tile of the set not yet on the table,
 // in the shown rack, in another seat's stored rack or in the pool goes into the stored racks of the
-// seats not on turn (one first to each playing seat that holds none, the rest from the last seat back).
+// playing seats not on turn (one first to each that holds none, the rest from the last seat back),
+// and what they cannot hold to the bottom of the pool.
 void CompleteTheSet();
 // `count` empty cells as TableRow writes them before a tile (". . . ").
 std::string BlankCells(int count);

@@ -26,6 +26,12 @@ static void DrawnGame()
     WriteBoardCell(RackBase(1) + 1, Tile("o5"));
     TurnCounter = 0;
     CompleteTheSet();
+    // What seat 1 was given beyond its two tiles goes to the pool: its rack shows just those two.
+    for (int cell = RackBase(1) + 2; cell < RackBase(1) + RACK_CELLS; cell++)
+        if (Board[cell] != EMPTY_RACK) {
+            TilePool[++PoolCount] = Board[cell];
+            WriteBoardCell(cell, EMPTY_RACK);
+        }
     TakeSnapshot();
     GameState = GAME_DRAWN;
 }

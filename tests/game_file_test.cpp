@@ -10,6 +10,7 @@
 #include "storage/game_file.h"
 #include "turns/commands.h"
 #include "turns/game_phase.h"
+#include "view/cells.h"
 #include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
@@ -93,9 +94,12 @@ protected:
     std::string Path(const char *name) { return (dir / name).string(); }
 
     // A game in progress, seat 0 on turn: tiles on the table, in the racks and in a small pool.
-    void PlayedGame()
+    // A game some turns in, seat 0 on turn, among `players` seats (the tiles no seat holds go to the
+    // others' racks and the pool).
+    void PlayedGame(int players = 2)
     {
         ResetGameTables();
+        Settings.LastPlayerSetting = LastPlayer = players - 1;
         LayRow(2, 3, "b1 b2 b3", 1);
         LayRow(5, 10, "g7 o7 r7", -1);
         LayRack("b5 r9 J o12");
@@ -250,8 +254,7 @@ TEST_F(GameFile, FinishedGamesReloadFinished)
 
 TEST_F(GameFile, LoadingPicksTheSeatOnTurnOnlyWithoutComputerOpponents)
 {
-    PlayedGame();
-    Settings.LastPlayerSetting = LastPlayer = 3;
+    PlayedGame(4);
     ComputerOpponents = 0;
     PlayerNames[NAME_FLAG_BYTE] = '0';
     memcpy(PlayerNames + 40, "Nubo", 4);   // seat 2 keeps the computer's name
@@ -306,6 +309,16 @@ struct Corruption { const char *what; Edit edits[4]; int length; const char *rea
 static const int CELL_B1 = 2 * 24 + 3;  // where PlayedGame lays b1
 static const int SEAT1_RACK = 868 + 4 * (SHOWN_RACK + RACK_CELLS);  // seat 1's stored rack: g2 g3 r13 J
 static const int SEAT0_RACK = 868 + 4 * (SHOWN_RACK + 4 * RACK_CELLS);  // a copy of the shown rack
+static const int SEAT2_RACK = 868 + 4 * (SHOWN_RACK + 2 * RACK_CELLS);  // empty: two seats play
+static const int SNAPSHOT = 3668;
+static const int G2 = 16;                     // the first tile of seat 1's rack
+static const int LAST_NAME_WORD = 5720 + 96;  // name bytes 96..99, the last the computer-opponents flag
+// Four name bytes as the word PutWordAt writes at their offset.
+static int NameWord(const char *four)
+{
+    return (int)((unsigned char)four[0] | (unsigned char)four[1] << 8 | (unsigned char)four[2] << 16 |
+                 (unsigned)(unsigned char)four[3] << 24);
+}
 static const char NOT_WHOLE[] = "not a whole game: the tiles are not the game's set";
 static const Corruption CORRUPTIONS[] = {
     {"opening flag 2", {{8, 2}}, 0, "opening flag of seat 2 is 2"},
@@ -336,6 +349,16 @@ static const Corruption CORRUPTIONS[] = {
     {"the rack the turn began with holds a tile from another seat",
      {{SEAT0_RACK + 4 * 10, 16}}, 0,
      "seat 0 began its turn with tile 16, which is neither on the table nor in its rack"},
+    {"a third joker in the snapshot Restore puts back", {{SNAPSHOT + 4 * 100, JOKER}}, 0, "the turn's snapshot"},
+    {"a tile of the shown rack missing from the snapshot", {{SNAPSHOT + 4 * SHOWN_RACK, EMPTY_RACK}}, 0,
+     "the turn's snapshot"},
+    {"seat 1 on turn, named as the computer's, in a game without computer opponents",
+     {{20, 5}, {LAST_NAME_WORD, NameWord("   0")}}, 0, "the seat on turn is not played as its name"},
+    {"a tile moved to the rack of a seat that does not play", {{SEAT1_RACK, EMPTY_RACK}, {SEAT2_RACK, G2}}, 0,
+     "a seat that does not play holds tiles"},
+    {"a newline in a name", {{5720, NameWord("An\na")}}, 0, "name holds a control character"},
+    {"a name cut inside a character", {{5720 + 20, NameWord("Bj\xc3 ")}}, 0, "name holds a control character"},
+    {"a name in another encoding", {{5720 + 40, NameWord("\xc5sa ")}}, 0, "name holds a control character"},
     {"pool slot without a tile", {{3240 + 4 * 1, 0}}, 0, "pool slot 1 holds 0"},
     {"snapshot cell holding 80", {{3668 + 4 * 10, 80}}, 0, "snapshot cell 10 holds 80"},
     {"negative games won", {{5824, -1}}, 0, "games won of seat 1 is -1"},
@@ -388,12 +411,32 @@ TEST_F(GameFile, RefusesAFileThatDescribesNoPossibleGameAndKeepsTheGame)
     }
 }
 
+// Files made to hold games play cannot reach, each refused with its reason and the game kept.
+TEST_F(GameFile, GamesPlayCannotReachAreRefusedWithTheirReasons)
+{
+    struct Hostile { const char *file, *reason; };
+    const Hostile files[] = {
+        {"snapshot_with_a_third_joker.nub", "the turn's snapshot, the racks and the pool are not the game's set"},
+        {"computer_seat_on_turn_among_persons.nub", "the seat on turn is not played as its name and flag say"},
+        {"tiles_in_seats_that_do_not_play.nub", "a seat that does not play holds tiles"},
+        {"name_with_a_newline.nub", "a player's name holds a control character or is not UTF-8"},
+    };
+    for (const Hostile &h : files) {
+        std::string path = std::string(NUBO_TEST_DATA) + "/" + h.file;
+        char report[200];
+        EXPECT_EQ(CheckGameFile(path.c_str(), report, sizeof report), FILE_REFUSED) << h.file;
+        EXPECT_EQ(std::string(report), std::string("not a whole game: ") + h.reason) << h.file;
+        ExpectOpenRefusedAndGameKept(path, h.file);
+    }
+}
+
 // A game that went on after someone had laid the last tile: the seat without tiles would have won.
 TEST_F(GameFile, AFinishedGameMadeRunningAgainIsRefused)
 {
-    PlayedGame();
+    PlayedGame(4);  // seat 1 holds only its four tiles
     for (int k = 0; k < 4; k++) WriteBoardCell(3 * TABLE_COLUMNS + 1 + k, Board[RackBase(1) + k]);
     for (int k = 0; k < 4; k++) WriteBoardCell(RackBase(1) + k, EMPTY_RACK);
+    TakeSnapshot();
     GameState = GAME_COMPUTER_WON;
     SaveAs(Path("won.nub"));
     char report[200];

@@ -8,6 +8,7 @@
 #include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
+#include <string.h>
 #include <functional>
 
 // A freshly dealt four-seat game with jokers: everything holds.
@@ -89,6 +90,14 @@ TEST(Invariants, EachKindOfDamageIsNamed)
         {"a turn counter past its bound", [] { TurnCounter = COUNTER_LIMIT + 1; }, INVARIANT_BAD_COUNTERS},
         {"games won past their bound", [] { GamesWon[3] = COUNTER_LIMIT + 1; }, INVARIANT_BAD_COUNTERS},
         {"negative penalty points", [] { PenaltyPoints[1] = -1; }, INVARIANT_BAD_COUNTERS},
+        {"a computer's turn with seat 0 on turn", [] { CurrentIsComputer = 2; }, INVARIANT_SEAT_ON_TURN},
+        {"a person's turn with the computer's seat 1 on turn", [] { TurnCounter = 1; }, INVARIANT_SEAT_ON_TURN},
+        {"a newline in a name", [] { PlayerNames[2] = '\n'; }, INVARIANT_BAD_NAME},
+        {"a name cut inside a character", [] { memcpy(PlayerNames + 20, "Bj\xc3", 3); }, INVARIANT_BAD_NAME},
+        {"a seat past the last player holding its dealt tiles", [] { LastPlayer = 2; }, INVARIANT_IDLE_SEAT_TILES},
+        {"a third joker in the snapshot", [] { TableSnapshot[100] = JOKER; }, INVARIANT_SNAPSHOT_TILES},
+        {"a tile of the shown rack missing from the snapshot", [] { TableSnapshot[SHOWN_RACK] = EMPTY_RACK; },
+         INVARIANT_SNAPSHOT_TILES},
     };
     for (const Damage &c : cases) {
         DealSoundGame();

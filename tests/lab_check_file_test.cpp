@@ -52,7 +52,7 @@ TEST(LabCheckFile, AcceptsASavedGameRefusesABrokenOneAndFailsOnAMissingFile)
 
     LabRun run = RunCheckFile(good);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "accepted\nstate 2 pool 0 players 2 names Eva|Nubo|Nubo|Nubo\n");
+    EXPECT_EQ(run.out, "accepted\nstate 2 pool 22 players 2 names Eva|Nubo|Nubo|Nubo\n");
 
     std::string bad = (dir / "bad.nub").string();
     std::ofstream(bad, std::ios::binary) << std::string(200, 'x');

@@ -38,14 +38,15 @@ static std::string Lab(const std::string &arguments, int *status)
     return text;
 }
 
-// A game in progress against the computer, saved where the lab can read it. Such a game always opens
-// with seat 0 on turn, whose rack the computer then plays as it plays a person's rack for help.
+// A game in progress against three computer seats, saved where the lab can read it. Such a game
+// always opens with seat 0 on turn, whose rack the computer then plays as it plays a person's rack for
+// help. The others' racks hold the tiles no one else holds, so the pool is the few tiles given.
 static void SavePosition(const fs::path &path, const char *rack, int opened, const char *row0 = "b1 b2 b3",
                          const char *row1 = "", int level = LEVEL_NORMAL)
 {
     NewFixture();
     Settings.Level = level;
-    LastPlayer = Settings.LastPlayerSetting = 1;
+    LastPlayer = Settings.LastPlayerSetting = 3;
     GameState = GAME_STARTED;
     HasOpened[0] = opened;
     LayRack(rack);

@@ -13,6 +13,7 @@
 #include "tools/lab/hunt_positions.h"
 #include "tools/lab/lab.h"
 #include "turns/turn_cycle.h"
+#include "view/cells.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
@@ -94,6 +95,9 @@ int LabTurn(int argc, char **argv)
         drawn = cell >= SHOWN_RACK && cell < RACK_END ? Board[cell] : 0;
     }
     if (ReportFatalExit()) return 0;
+    // The turn is over: what Restore would put back is the position it ended in, as a turn's end
+    // takes it (a drawn tile is no longer the turn's to give back).
+    TakeSnapshot();
     if (!SaveLabGame(argv[1])) return BadArguments("cannot write %s", argv[1]);
     printf("result %d drawn %d\n", result, drawn);
     return 0;
