@@ -10,6 +10,7 @@
 #include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/invariants.h"
+#include "model/name_text.h"
 #include "platform/platform.h"
 #include "view/clock.h"
 #include "view/displays.h"
@@ -623,6 +624,23 @@ static int ShownNameLength(const char *name)
     return n;
 }
 
+// The name's `length` bytes at the end of `report` as one line that cannot be misread: a byte that
+// is no printable character, the separator "|" and the backslash itself written as \xNN.
+static int AppendEscapedName(char *report, int size, int used, const char *name, int length)
+{
+    for (int at = 0; at < length && used >= 0 && used < size;) {
+        int n = NameCharacterLength(name + at, length - at);
+        if (n == 0 || name[at] == '|' || name[at] == '\\') {
+            used += snprintf(report + used, size - used, "\\x%02x", (unsigned char)name[at]);
+            at++;
+        } else {
+            used += snprintf(report + used, size - used, "%.*s", n, name + at);
+            at += n;
+        }
+    }
+    return used;
+}
+
 int CheckGameFile(const char *path, char *report, int size)
 {
     int length = ReadGameImage(path);
@@ -647,7 +665,8 @@ int CheckGameFile(const char *path, char *report, int size)
                      Image.settings[FIELD_LAST_PLAYER] + 1);
     for (int seat = 0; seat < NUM_SEATS && n >= 0 && n < size; seat++) {
         const char *name = names + NAME_FIELD * seat;
-        n += snprintf(report + n, size - n, "%s%.*s", seat ? "|" : "", ShownNameLength(name), name);
+        if (seat) n += snprintf(report + n, size - n, "|");
+        n = AppendEscapedName(report, size, n, name, ShownNameLength(name));
     }
     return FILE_ACCEPTED;
 }

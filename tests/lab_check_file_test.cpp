@@ -31,12 +31,12 @@ static LabRun RunCheckFile(const std::string &path)
     return run;
 }
 
-TEST(LabCheckFile, AcceptsASavedGameRefusesABrokenOneAndFailsOnAMissingFile)
+// A small game two turns in, seat 0 named `name`, saved as good.nub in a fresh folder of the test's.
+static std::string SaveASmallGame(const std::filesystem::path &dir, const char *name)
 {
     NewFixture();
     for (int id = 1; id < COMMAND_IDS; id++) CommandState[id] = COMMAND_ENABLED;
     InitDefaults();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nubo_lab_check_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::string good = (dir / "good.nub").string();
     LayRow(0, 1, "b1 b2 b3");
@@ -46,9 +46,16 @@ TEST(LabCheckFile, AcceptsASavedGameRefusesABrokenOneAndFailsOnAMissingFile)
     for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = Board[cell];
     TurnCounter = 2;
     GameState = GAME_STARTED;
-    memcpy(PlayerNames, "Eva", 3);
+    memcpy(PlayerNames, name, strlen(name));
     HeadlessAnswerFile(good.c_str());
     SaveGame(SAVE_AS);
+    return good;
+}
+
+TEST(LabCheckFile, AcceptsASavedGameRefusesABrokenOneAndFailsOnAMissingFile)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nubo_lab_check_" + std::to_string(getpid()));
+    std::string good = SaveASmallGame(dir, "Eva");
 
     LabRun run = RunCheckFile(good);
     EXPECT_EQ(run.status, 0);
@@ -64,5 +71,17 @@ TEST(LabCheckFile, AcceptsASavedGameRefusesABrokenOneAndFailsOnAMissingFile)
     run = RunCheckFile((dir / "none.nub").string());
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
+    std::filesystem::remove_all(dir);
+}
+
+// A name is printed so that the answer stays one line read one way: the separator and the backslash
+// inside a name are escaped, other characters kept as they are.
+TEST(LabCheckFile, ANameIsPrintedEscaped)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nubo_lab_names_" + std::to_string(getpid()));
+    std::string good = SaveASmallGame(dir, "Åsa|B\\C");
+    LabRun run = RunCheckFile(good);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "accepted\nstate 2 pool 22 players 2 names Åsa\\x7cB\\x5cC|Nubo|Nubo|Nubo\n");
     std::filesystem::remove_all(dir);
 }
