@@ -226,7 +226,7 @@ static void OnSize(int kind)
 static void OnClose()
 {
     if (UnsavedChanges) {
-        SaveGame(SAVE_ASKING_FIRST);
+        if (!AskToSave()) return;  // Avbryt: the window stays with its game
         if (Settings.SoundOn) PlaySound(SOUND_QUIT);
     }
     MessageLoopRunning = 0;

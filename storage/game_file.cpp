@@ -27,6 +27,7 @@
 #include <string.h>
 
 char CurrentFileName[FILE_NAME_SIZE];
+static char TriedFile[FILE_NAME_SIZE];  // the file LoadGame last tried to open
 
 // ---- The layout ------------------------------------------------------------------------------------
 
@@ -317,7 +318,7 @@ static int AskSaveName()
 // The state word a saved game carries: the turn counter while the game runs, else how it ended.
 static int SavedState() { return GameState >= 0 ? TurnCounter : GameState; }
 
-void SaveGame(int mode)
+int SaveGame(int mode)
 {
     char path[FILE_NAME_SIZE];
     int state = GAME_PREFERENCES;
@@ -326,12 +327,12 @@ void SaveGame(int mode)
         // would never read them back.
         if (!Sys->ConfigPath(path, sizeof path, PREFERENCE_FILE)) {
             ShowMessage(TEXT_NOT_SAVED, BOX_ICON_QUESTION, BOX_OK, PREFERENCE_FILE);
-            return;
+            return 0;
         }
     } else {
         if (mode == SAVE_ASKING_FIRST && ShowMessage(TEXT_SAVE_QUESTION, BOX_ICON_QUESTION, BOX_YES_NO, "") != ANSWER_YES)
-            return;
-        if ((CurrentFileName[0] == 0 || mode < 0) && !AskSaveName()) return;
+            return 0;
+        if ((CurrentFileName[0] == 0 || mode < 0) && !AskSaveName()) return 0;
         snprintf(path, sizeof path, "%s", CurrentFileName);
         state = SavedState();
     }
@@ -341,13 +342,22 @@ void SaveGame(int mode)
     EncodeImage();
     if (!Sys->WriteWholeFile(path, FileBytes, GAME_FILE_BYTES)) {
         ShowMessage(TEXT_NOT_SAVED, BOX_ICON_QUESTION, BOX_OK, path);
-        return;
+        return 0;
     }
     GameFromWrittenImage();
-    if (mode == SAVE_PREFERENCES) return;
+    if (mode == SAVE_PREFERENCES) return 1;
     EnableCommand(0, CMD_SAVE, 0);
     UnsavedChanges = 0;
     ShowFileInTitle();
+    return 1;
+}
+
+int AskToSave()
+{
+    if (!UnsavedChanges) return 1;
+    int answer = ShowMessage(TEXT_SAVE_QUESTION, BOX_ICON_QUESTION, BOX_YES_NO_CANCEL, "");
+    if (answer == ANSWER_NO) return 1;
+    return answer == ANSWER_YES && SaveGame(SAVE_AS);
 }
 
 void ShowFileInTitle() { Sys->SetWindowTitle(CurrentFileName, UnsavedChanges); }
@@ -591,19 +601,25 @@ static int LoadPreferenceFile()
 int LoadGame(int mode)
 {
     if (mode == LOAD_PREFERENCES) return LoadPreferenceFile();
+    // The game's file name changes only with a game opened: a cancelled or refused Open leaves the
+    // window's game, its name and title as they were.
+    snprintf(TriedFile, sizeof TriedFile, "%s", mode == LOAD_CHOSEN ? StringText(TEXT_PROPOSED_FILE) : CurrentFileName);
     if (mode == LOAD_CHOSEN) {
-        int chosen = Sys->ChooseOpenFile(CurrentFileName, sizeof CurrentFileName, StringText(TEXT_FILE_TYPE), FILTER_PATTERN);
+        int chosen = Sys->ChooseOpenFile(TriedFile, sizeof TriedFile, StringText(TEXT_FILE_TYPE), FILTER_PATTERN);
         if (chosen == 0) return 1;
         if (chosen < 0) {  // a name too long to hold: no file the game could open
             OpenFailure = FILE_READ_PATH_TOO_LONG;
             return 0;
         }
     }
-    OpenFailure = ReadGameImage(CurrentFileName);
+    OpenFailure = ReadGameImage(TriedFile);
     if (OpenFailure < 0) return 0;
+    snprintf(CurrentFileName, sizeof CurrentFileName, "%s", TriedFile);
     ApplyGame();
     return 1;
 }
+
+const char *TriedFileName() { return TriedFile; }
 
 void ReportFileNotOpened(const char *path)
 {
@@ -684,6 +700,7 @@ int CheckGameAsSaved(char *report, int size)
 void ResetGameFile()
 {
     memset(CurrentFileName, 0, sizeof CurrentFileName);
+    memset(TriedFile, 0, sizeof TriedFile);
     Image = GameImage{};
     memset(FileBytes, 0, sizeof FileBytes);
     memset(RefusalReason, 0, sizeof RefusalReason);

@@ -10,8 +10,16 @@ enum { LOAD_CHOSEN = 0, LOAD_PREFERENCES = 1, LOAD_COMMAND_LINE = 2 };
 
 extern char CurrentFileName[FILE_NAME_SIZE];
 
-void SaveGame(int mode);
+int SaveGame(int mode);  // 1 when the file was written
+// Before a game with unsaved changes is closed or replaced: the save question with Ja, Nej and
+// Avbryt, Ja going on with the save dialog. 1 when the game may go (there was nothing to save, it was
+// saved, or the player chose Nej); 0 when the player stays with it (Avbryt, the save dialog
+// cancelled, or the save failed).
+int AskToSave();
+// 1 when a game was opened, or the player cancelled the open dialog; 0 when the file was refused.
+// The current file name changes only with a game opened.
 int LoadGame(int mode);
+const char *TriedFileName();  // the file LoadGame last tried to open (for the open dialog: the one chosen)
 // Tells the player why the game LoadGame last tried could not be opened: the file is not there, or it
 // is there but is no saved game this program can open (damaged, cut short, from elsewhere, unreadable).
 void ReportFileNotOpened(const char *path);

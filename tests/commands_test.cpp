@@ -422,13 +422,19 @@ TEST(Commands, IdsWithoutACommandBeep)
     EXPECT_EQ(Recorded.beeps, 6);
 }
 
-TEST(Commands, ACancelledOpenProposesTheDefaultNameForALaterSave)
+// The open dialog proposes the default name; cancelled, it leaves the game's own name, so a later
+// Save writes nowhere it was not told to.
+TEST(Commands, ACancelledOpenLeavesTheGamesFileName)
 {
-    StartCommands();
-    HeadlessAnswerFile(nullptr);
-    DoCommand(CMD_OPEN);
-    EXPECT_STREQ(CurrentFileName, "Nubospel.nub");
-    EXPECT_EQ(Recorded.boxes, 0);
+    for (const char *name : {"", "/tmp/Semester.nub"}) {
+        StartCommands();
+        snprintf(CurrentFileName, sizeof CurrentFileName, "%s", name);
+        HeadlessAnswerFile(nullptr);
+        DoCommand(CMD_OPEN);
+        EXPECT_STREQ(CurrentFileName, name);
+        EXPECT_STREQ(TriedFileName(), "Nubospel.nub");  // what the dialog proposed
+        EXPECT_EQ(Recorded.boxes, 0);
+    }
 }
 
 TEST(Commands, QuitAsksToSaveOnlyWithUnsavedChanges)

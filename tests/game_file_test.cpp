@@ -6,6 +6,7 @@
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "shell/main_window.h"
 #include "shell/reset.h"
 #include "storage/game_file.h"
 #include "turns/commands.h"
@@ -371,7 +372,8 @@ static const Corruption CORRUPTIONS[] = {
     {"file one byte longer than a game", {}, 5853, "longer than a saved game"},
 };
 
-// Opening a damaged file changes nothing of the game in progress and says the file is damaged.
+// Opening a damaged file changes nothing of the game in progress, nor its file name, and says the
+// file is damaged. The game has unsaved changes: the save question comes first, answered Nej.
 static void ExpectOpenRefusedAndGameKept(const std::string &path, const char *what)
 {
     SeedRandom(5);
@@ -379,17 +381,19 @@ static void ExpectOpenRefusedAndGameKept(const std::string &path, const char *wh
     GameState = GAME_STARTED;
     UnsavedChanges = 1;
     Tables before = Capture();
+    std::string name = CurrentFileName;
     int boxes = Recorded.boxes;
+    HeadlessAnswerBox(ANSWER_NO);
     HeadlessAnswerFile(path.c_str());
     DoCommand(CMD_OPEN);
     ExpectSameTables(before, Capture());
     EXPECT_EQ(GameState, GAME_STARTED) << what;
     EXPECT_EQ(UnsavedChanges, 1) << what;
-    EXPECT_EQ(Recorded.boxes, boxes + 1) << what;
+    EXPECT_EQ(Recorded.boxes, boxes + 2) << what;
     EXPECT_EQ(std::string(Recorded.lastBoxText), "Filen " + path + " är skadad eller inte ett sparat Nubo-spel.")
         << what;
     EXPECT_EQ(Recorded.lastBoxStyle & 0xF0, BOX_ICON_EXCLAMATION) << what;
-    EXPECT_EQ(CurrentFileName[0], 0) << "a later save must not overwrite the refused file";
+    EXPECT_EQ(CurrentFileName, name) << "a later save writes the game's own file, never the refused one";
 }
 
 TEST_F(GameFile, RefusesAFileThatDescribesNoPossibleGameAndKeepsTheGame)
@@ -657,10 +661,12 @@ TEST_F(GameFile, TheTitleNamesTheGameOpenedOrSavedAndMarksItsUnsavedChanges)
     EXPECT_STREQ(Recorded.titleFile, Path("Semester.nub").c_str());
     EXPECT_EQ(Recorded.titleUnsaved, 1);
 
+    HeadlessAnswerBox(ANSWER_NO);
     HeadlessAnswerFile(Path("missing.nub").c_str());
-    DoCommand(CMD_OPEN);
-    EXPECT_STREQ(Recorded.titleFile, "");
+    DoCommand(CMD_OPEN);  // refused: the window still holds Semester.nub, changed
+    EXPECT_STREQ(Recorded.titleFile, Path("Semester.nub").c_str());
     EXPECT_EQ(Recorded.titleUnsaved, 1);
+    EXPECT_STREQ(CurrentFileName, Path("Semester.nub").c_str());
 
     ASSERT_EQ(Open(Path("Semester.nub")), 1);
     EXPECT_STREQ(Recorded.titleFile, Path("Semester.nub").c_str());
@@ -669,4 +675,104 @@ TEST_F(GameFile, TheTitleNamesTheGameOpenedOrSavedAndMarksItsUnsavedChanges)
     Recorded.titleFile[0] = 0;
     ASSERT_EQ(LoadGame(LOAD_COMMAND_LINE), 1);
     EXPECT_STREQ(Recorded.titleFile, Path("Semester.nub").c_str());
+}
+
+// ---- The save question before a game with unsaved changes goes ----------------------------------------
+
+struct SaveAnswer {
+    const char *what;
+    int answer;            // to "Vill du spara ditt spel?"
+    const char *saveAs;    // the name given to the save dialog after Ja; nullptr: the dialog cancelled
+    bool gameGoes;         // the command goes on: the game is replaced, or the window closes
+    bool written;          // the game is in the file named
+};
+
+static const SaveAnswer SAVE_ANSWERS[] = {
+    {"Ja, then a name", ANSWER_YES, "kept.nub", true, true},
+    {"Nej", ANSWER_NO, nullptr, true, false},
+    {"Avbryt", ANSWER_CANCEL, nullptr, false, false},
+    {"Ja, then Avbryt in the save dialog", ANSWER_YES, nullptr, false, false},
+};
+
+// New game, Open and Quit over a game with unsaved changes ask first, with Ja, Nej and Avbryt: the
+// game goes only once it is saved or the player chose Nej; otherwise it stays as it was, its file name
+// and its unsaved mark too.
+TEST_F(GameFile, NewOpenAndQuitAskToSaveAndAvbrytKeepsTheGame)
+{
+    PlayedGame();
+    SaveAs(Path("other.nub"));  // a game for Open to open
+    const int commands[] = {CMD_NEW_GAME, CMD_OPEN, CMD_QUIT};
+    for (int command : commands) {
+        for (const SaveAnswer &a : SAVE_ANSWERS) {
+            SCOPED_TRACE(testing::Message() << "command " << command << ", " << a.what);
+            PlayedGame();
+            snprintf(CurrentFileName, sizeof CurrentFileName, "%s", Path("own.nub").c_str());
+            UnsavedChanges = 1;
+            fs::remove(Path("kept.nub"));
+            Message left;
+            while (Sys->FindMessage(&left, MSG_ALL_FIRST, MSG_ALL_LAST, 1)) {
+            }
+            Tables before = Capture();
+            int boxes = Recorded.boxes;
+            HeadlessAnswerBox(a.answer);
+            if (a.answer == ANSWER_YES) HeadlessAnswerFile(a.saveAs ? Path(a.saveAs).c_str() : nullptr);
+            if (command == CMD_OPEN && a.gameGoes) HeadlessAnswerFile(Path("other.nub").c_str());
+            DoCommand(command);
+
+            EXPECT_EQ(Recorded.boxes, boxes + 1);
+            EXPECT_STREQ(Recorded.lastBoxText, "Vill du spara ditt spel?");
+            EXPECT_EQ(Recorded.lastBoxStyle, BOX_ICON_QUESTION | BOX_YES_NO_CANCEL);
+            EXPECT_EQ(fs::exists(Path("kept.nub")), a.written);
+            if (a.written) {
+                // The file holds the game as it stood (the others' marks forgotten, as a save does).
+                Tables saved = before;
+                for (int &mark : saved.marks) mark = mark == -1 ? 0 : mark;
+                ASSERT_EQ(Open(Path("kept.nub")), 1);
+                ExpectSameTables(saved, Capture());
+                continue;
+            }
+            if (!a.gameGoes) {
+                ExpectSameTables(before, Capture());
+                EXPECT_EQ(UnsavedChanges, 1);
+                EXPECT_STREQ(CurrentFileName, Path("own.nub").c_str());
+                Message quit;
+                EXPECT_EQ(Sys->FindMessage(&quit, MSG_QUIT, MSG_QUIT, 1), 0) << "the window stays";
+                continue;
+            }
+            if (command == CMD_QUIT) {
+                Message quit;
+                EXPECT_EQ(Sys->FindMessage(&quit, MSG_QUIT, MSG_QUIT, 1), 1) << "the program is to end";
+            } else if (command == CMD_OPEN) {
+                EXPECT_STREQ(CurrentFileName, Path("other.nub").c_str());
+            } else {
+                EXPECT_NE(memcmp(before.board, Board, sizeof Board), 0) << "a new deal";
+            }
+        }
+    }
+}
+
+// Without unsaved changes nothing is asked, and with them the window's close box asks as Quit does.
+TEST_F(GameFile, TheCloseBoxAsksAsQuitDoesAndNothingIsAskedWithoutChanges)
+{
+    PlayedGame();
+    UnsavedChanges = 0;
+    MessageLoopRunning = 1;
+    int boxes = Recorded.boxes;
+    DoCommand(CMD_NEW_GAME);
+    EXPECT_EQ(Recorded.boxes, boxes);
+
+    PlayedGame();
+    UnsavedChanges = 1;
+    MessageLoopRunning = 1;
+    Tables before = Capture();
+    HeadlessAnswerBox(ANSWER_CANCEL);
+    Message close = {};
+    close.kind = MSG_CLOSE;
+    MainWindowProc(&close);
+    EXPECT_EQ(Recorded.boxes, boxes + 1);
+    EXPECT_EQ(MessageLoopRunning, 1);
+    ExpectSameTables(before, Capture());
+    HeadlessAnswerBox(ANSWER_NO);
+    MainWindowProc(&close);
+    EXPECT_EQ(MessageLoopRunning, 0);
 }

@@ -49,6 +49,7 @@ static int RefuseFaultyTable(int textId, int wait, int ticks)
 
 static void NewGame()
 {
+    if (!AskToSave()) return;
     // A tile picked up belongs to the old game: its cell means nothing on the new racks.
     Selection = 0;
     DemoMode = 0;
@@ -61,13 +62,9 @@ static void NewGame()
 
 static void OpenGame()
 {
+    if (!AskToSave()) return;
     DemoMode = 0;
-    snprintf(CurrentFileName, sizeof CurrentFileName, "%s", StringText(TEXT_PROPOSED_FILE));
-    if (LoadGame(LOAD_CHOSEN) != 0) return;
-    ReportFileNotOpened(CurrentFileName);
-    // A later Save asks for a name rather than overwrite the file that could not be opened.
-    CurrentFileName[0] = 0;
-    ShowFileInTitle();
+    if (LoadGame(LOAD_CHOSEN) == 0) ReportFileNotOpened(TriedFileName());
 }
 
 static void Demonstration()
@@ -92,7 +89,7 @@ static void Demonstration()
 
 static void Quit()
 {
-    if (UnsavedChanges) SaveGame(SAVE_ASKING_FIRST);
+    if (!AskToSave()) return;  // Avbryt: back to the game
     Sys->HideWindow();  // the window goes at once; the goodbye sound plays out after it
     if (Settings.SoundOn) PlaySound(SOUND_QUIT);
     UnsavedChanges = 0;
