@@ -113,4 +113,14 @@ enum {
     TEXT_NOT_SAVED = 414,
     TEXT_PATH_TOO_LONG = 415,
     TEXT_FILE_TYPE = 416,  // the name of saved games in the file dialogs
+    // The words on the about box's and the results' pictures.
+    TEXT_ABOUT_TAGLINE = 430,
+    TEXT_ABOUT_LEVELS = 431,
+    TEXT_ABOUT_VERSION = 432,
+    TEXT_RESULTS_HEADING = 433,
+    TEXT_RESULTS_LOST = 434,
+    TEXT_RESULTS_WON = 435,
+    TEXT_RESULTS_PLAYER = 436,
+    TEXT_RESULTS_WINS = 437,
+    TEXT_RESULTS_PENALTY = 438,
 };

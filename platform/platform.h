@@ -78,8 +78,13 @@ struct Point { int x, y; };
 enum { COLOUR_WINDOW = -1 };
 
 // Fonts the game creates once (MakeFont) and names by these ids afterwards.
-// FONT_STATUS_FITTED: the status line's font made smaller for a text too long for the line.
-enum { FONT_STATUS = 1, FONT_CLOCK = 2, FONT_STATUS_FITTED = 3, FONT_COUNT = 4 };
+// FONT_STATUS_FITTED: the status line's font made smaller for a text too long for the line; the
+// FONT_PICTURE_* write the words on the about box's and the results' pictures.
+enum {
+    FONT_STATUS = 1, FONT_CLOCK = 2, FONT_STATUS_FITTED = 3,
+    FONT_PICTURE_TITLE = 4, FONT_PICTURE_LINE = 5, FONT_PICTURE_SMALL = 6, FONT_PICTURE_BANNER = 7, FONT_PICTURE_HEAD = 8,
+    FONT_COUNT = 9
+};
 
 // Cursors by resource id; CURSOR_ARROW is the system's arrow.
 enum { CURSOR_ARROW = 0, CURSOR_SQUARE = 61, CURSOR_WATCH = 62, CURSOR_OPEN_HAND = 63, CURSOR_CLOSED_HAND = 64 };

@@ -73,6 +73,12 @@ void CreateFonts()
 {
     Sys->MakeFont(FONT_STATUS, STATUS_FONT_FACE, STATUS_FONT_HEIGHT, STATUS_FONT_WEIGHT);
     Sys->MakeFont(FONT_CLOCK, nullptr, 16, 700);
+    // The heights hold the lines of the pictures' words at 15, 12, 11, 18 and 12 pixels.
+    Sys->MakeFont(FONT_PICTURE_TITLE, PICTURE_FONT_FACE, 18, 700);
+    Sys->MakeFont(FONT_PICTURE_LINE, PICTURE_FONT_FACE, 14, 400);
+    Sys->MakeFont(FONT_PICTURE_SMALL, PICTURE_FONT_FACE, 13, 400);
+    Sys->MakeFont(FONT_PICTURE_BANNER, PICTURE_FONT_FACE, 21, 700);
+    Sys->MakeFont(FONT_PICTURE_HEAD, PICTURE_FONT_FACE, 14, 700);
 }
 
 static void ClearTablesForStart()

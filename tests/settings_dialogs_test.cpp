@@ -314,6 +314,9 @@ TEST(ResultsDialog, WritesNameGamesAndPenaltyOfEverySeatInPlay)
     PenaltyPoints[2] = 123;
     HeadlessDialogAction(DIALOG_ACT_PAINT, 0);
     ResultsDialog();
-    EXPECT_EQ(Recorded.texts, 9);
+    // The banner's words (shadow and ink) and the three column heads, then each seat's three texts.
+    EXPECT_EQ(Recorded.texts, 5 + 3 * 3);
+    EXPECT_STREQ(Recorded.textLog[0].text, "Statistik");
+    EXPECT_STREQ(Recorded.textLog[4].text, "Minuspoäng");
     EXPECT_STREQ(Recorded.lastText, "  123");
 }

@@ -8,8 +8,10 @@
 #include "model/game_state.h"
 #include "platform/platform.h"
 #include "storage/game_file.h"
+#include "view/draw.h"
 #include "view/messages.h"
 #include "view/resources.h"
+#include "view/string_table.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -312,7 +314,21 @@ void SettingsDialog() { RunModal(&SETTINGS_DIALOG, SettingsProc); }
 
 // ---- Dialog 411: the results ---------------------------------------------------------------------------
 
-enum { RESULTS_SIZE = 300, BANNER_WIDTH = 290, BANNER_HEIGHT = 35, BLACK_TEXT = 0x000000 };
+enum { RESULTS_SIZE = 300, BANNER_WIDTH = 290, BANNER_HEIGHT = 35, BANNER_TEXT_TOP = 99, HEADS_TOP = 140 };
+enum { BLACK_TEXT = 0x000000, WHITE_TEXT = 0xFFFFFF, GOLD_TEXT = 0xFFD646, SHADOW_TEXT = 0x14326E, HEAD_TEXT = 0x283250 };
+
+// On the banner, who won (or the heading), in white or gold over a dark blue shadow; the column heads.
+static void WriteResultsWords()
+{
+    int words = GameState == GAME_COMPUTER_WON ? TEXT_RESULTS_LOST : GameState == GAME_HUMAN_WON ? TEXT_RESULTS_WON
+                                                                                                : TEXT_RESULTS_HEADING;
+    int ink = GameState == GAME_HUMAN_WON ? GOLD_TEXT : WHITE_TEXT;
+    WriteCentredText(1, BANNER_TEXT_TOP + 1, BANNER_WIDTH, words, FONT_PICTURE_BANNER, SHADOW_TEXT);
+    WriteCentredText(0, BANNER_TEXT_TOP, BANNER_WIDTH, words, FONT_PICTURE_BANNER, ink);
+    Sys->WriteText(29, HEADS_TOP, StringText(TEXT_RESULTS_PLAYER), FONT_PICTURE_HEAD, HEAD_TEXT);
+    Sys->WriteText(130, HEADS_TOP, StringText(TEXT_RESULTS_WINS), FONT_PICTURE_HEAD, HEAD_TEXT);
+    Sys->WriteText(200, HEADS_TOP, StringText(TEXT_RESULTS_PENALTY), FONT_PICTURE_HEAD, HEAD_TEXT);
+}
 
 static void PaintResultsPicture()
 {
@@ -325,6 +341,7 @@ static void PaintResultsPicture()
     int bannerRow = GameState == GAME_COMPUTER_WON ? 53 : GameState == GAME_HUMAN_WON ? 89 : 122;
     Rect banner = {0, 92, BANNER_WIDTH, 92 + BANNER_HEIGHT};
     Sys->DrawPicture(PICTURE_ABOUT, 0, bannerRow, &banner, nullptr, 0);
+    WriteResultsWords();
 }
 
 static void PaintResults()

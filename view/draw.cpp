@@ -175,6 +175,12 @@ void ShowStatusAgain()
     if (PictureMode == 0) WriteStatus();
 }
 
+void WriteCentredText(int left, int y, int width, int textId, int font, int colour)
+{
+    const char *text = StringText(textId);
+    Sys->WriteText(left + (width - Sys->TextWidth(text, font)) / 2, y, text, font, colour);
+}
+
 void SetCursorShape(int kind)
 {
     static const int CURSOR_OF_KIND[] = {CURSOR_WATCH, CURSOR_OPEN_HAND, CURSOR_CLOSED_HAND, CURSOR_SQUARE};

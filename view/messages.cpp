@@ -89,6 +89,14 @@ void ShowTurnPrompt()
 enum { ABOUT_AREA_WIDTH = 318, ABOUT_AREA_HEIGHT = 305, ABOUT_PART_X = 310, ABOUT_PART_ROWS = 143 };
 enum { ABOUT_PICTURE_WIDTH = 610 };
 
+// The picture's lines of text, centred on its column: above its rule and below it.
+static void WriteAboutLines(int left, int width)
+{
+    WriteCentredText(left, 70, width, TEXT_ABOUT_TAGLINE, FONT_PICTURE_TITLE, 0x3C2C1E);
+    WriteCentredText(left, 92, width, TEXT_ABOUT_LEVELS, FONT_PICTURE_LINE, 0x504030);
+    WriteCentredText(left, 116, width, TEXT_ABOUT_VERSION, FONT_PICTURE_SMALL, 0x6E6050);
+}
+
 void CloseOnButton(int controlId)
 {
     if (controlId == BUTTON_OK || controlId == BUTTON_CANCEL) Sys->CloseDialog(controlId);
@@ -103,6 +111,7 @@ static void AboutProc(int event, int controlId, int, int)
         Sys->FillArea(&area, COLOUR_WINDOW);
         Rect picture = {16, 10, 16 + ABOUT_PICTURE_WIDTH - ABOUT_PART_X, 10 + ABOUT_PART_ROWS};
         Sys->DrawPicture(PICTURE_ABOUT, ABOUT_PART_X, 0, &picture, nullptr, 0);
+        WriteAboutLines(picture.left, picture.right - picture.left);
     } else if (event == DIALOG_COMMAND) {
         CloseOnButton(controlId);
     }

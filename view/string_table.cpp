@@ -56,6 +56,15 @@ static const StringEntry STRING_TABLE[] = {
     {TEXT_NOT_SAVED, "Ett problem uppstod: filen %s sparades inte."},
     {TEXT_PATH_TOO_LONG, "Sökvägen till filen %s är för lång för att öppnas."},
     {TEXT_FILE_TYPE, "Sparade Nubo-spel"},
+    {TEXT_ABOUT_TAGLINE, "Brickspel för 2–4 spelare"},
+    {TEXT_ABOUT_LEVELS, "med datorspelare på tre nivåer"},
+    {TEXT_ABOUT_VERSION, "Version 1.0"},
+    {TEXT_RESULTS_HEADING, "Statistik"},
+    {TEXT_RESULTS_LOST, "Bättre lycka nästa gång!"},
+    {TEXT_RESULTS_WON, "Grattis, du vann!"},
+    {TEXT_RESULTS_PLAYER, "Spelare"},
+    {TEXT_RESULTS_WINS, "Vinster"},
+    {TEXT_RESULTS_PENALTY, "Minuspoäng"},
 };
 
 const char *SwedishText(int id)

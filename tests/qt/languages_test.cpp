@@ -300,3 +300,25 @@ TEST_F(InLanguage, EveryStatusTextFitsTheStatusLineInBothLayouts)
     }
     DrainQueue();
 }
+
+// The words the game writes on the about box's and the results' pictures fit their places there.
+TEST_F(InLanguage, ThePicturesWordsFitTheirPlacesInEachLanguage)
+{
+    CreateFonts();
+    struct Words {
+        int text, font, room;
+    } words[] = {
+        {TEXT_ABOUT_TAGLINE, FONT_PICTURE_TITLE, 300}, {TEXT_ABOUT_LEVELS, FONT_PICTURE_LINE, 300},
+        {TEXT_ABOUT_VERSION, FONT_PICTURE_SMALL, 300}, {TEXT_RESULTS_HEADING, FONT_PICTURE_BANNER, 290},
+        {TEXT_RESULTS_LOST, FONT_PICTURE_BANNER, 290}, {TEXT_RESULTS_WON, FONT_PICTURE_BANNER, 290},
+        {TEXT_RESULTS_PLAYER, FONT_PICTURE_HEAD, 95},  {TEXT_RESULTS_WINS, FONT_PICTURE_HEAD, 65},
+        {TEXT_RESULTS_PENALTY, FONT_PICTURE_HEAD, 88},
+    };
+    for (const char *language : {"sv", "en"}) {
+        Use(language);
+        for (const Words &w : words) {
+            EXPECT_LE(Sys->TextWidth(StringText(w.text), w.font), w.room) << language << " " << StringText(w.text);
+            EXPECT_GT(Sys->TextWidth(StringText(w.text), w.font), 0) << language << " " << w.text;
+        }
+    }
+}

@@ -63,12 +63,6 @@ static void PaintLogo(QPainter &painter)
     painter.restore();
 }
 
-static void PaintCentredText(QPainter &painter, const QRect &box, const QString &text, int pixels, bool bold,
-                             const QColor &colour)
-{
-    PaintTextLine(painter, text, box, pixels, bold, colour, true);
-}
-
 static void PaintCredits(QPainter &painter)
 {
     QRect column(ABOUT_RIGHT, 0, ABOUT_W - ABOUT_RIGHT, 144);
@@ -77,11 +71,7 @@ static void PaintCredits(QPainter &painter)
     paper.setColorAt(1, QColor(244, 234, 212));
     painter.fillRect(QRect(LOGO_X, 0, ABOUT_W - LOGO_X, 144), paper);
     PaintLogo(painter);
-    PaintCentredText(painter, QRect(ABOUT_RIGHT, 58, 300, 20), QString::fromUtf8("Brickspel för 2–4 spelare"), 15, true,
-                     QColor(60, 44, 30));
-    PaintCentredText(painter, QRect(ABOUT_RIGHT, 80, 300, 18), QString::fromUtf8("med datorspelare på tre nivåer"), 12,
-                     false, QColor(80, 64, 48));
-    PaintCentredText(painter, QRect(ABOUT_RIGHT, 104, 300, 16), "Version 1.0", 11, false, QColor(110, 96, 80));
+    // The lines of text above and below the rule are the game's, written in the player's language.
     painter.setPen(QColor(214, 196, 160));
     painter.drawLine(ABOUT_RIGHT + 40, 100, ABOUT_W - 40, 100);
     for (int c = 0; c < 4; c++)
@@ -93,27 +83,23 @@ static void PaintCredits(QPainter &painter)
 static const QColor BANNER_SKY(64, 140, 220);
 enum { SKY_BAND = 36 };  // rows of flat sky above the beach picture
 
-static void PaintBanner(QPainter &painter, int row, const QString &text, const QColor &ink)
+// A banner is plain sky: the game writes its words (the heading, or who won) in the player's language.
+static void PaintBanner(QPainter &painter, int row)
 {
     painter.fillRect(QRect(0, row, BANNER_W, BANNER_H), BANNER_SKY);
-    PaintTextLine(painter, text, QRectF(1, row + 3, BANNER_W, BANNER_H - 5), 18, true, QColor(20, 50, 110), true);
-    PaintTextLine(painter, text, QRectF(0, row + 2, BANNER_W, BANNER_H - 5), 18, true, ink, true);
 }
 
-// The results table: the heading on the sky, the beach below it, a white card with the column heads.
+// The results table: the sky for the heading, the beach below it, a white card under the column heads
+// (the game writes the heading and the heads in the player's language).
 static void PaintResultsTable(QPainter &painter)
 {
     painter.fillRect(QRect(0, TABLE_ROW, ABOUT_RIGHT, SKY_BAND), BANNER_SKY);
     PaintScene(painter, QRectF(0, TABLE_ROW + SKY_BAND, ABOUT_RIGHT, ABOUT_H - TABLE_ROW - SKY_BAND), 1);
-    PaintBanner(painter, HEADING_ROW, "Statistik", QColor(255, 255, 255));
+    PaintBanner(painter, HEADING_ROW);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(255, 255, 255, 230), 1));
     painter.setBrush(QColor(255, 255, 255, 210));
     painter.drawRoundedRect(QRectF(14.5, 162.5, 278, 112), 8, 8);
-    const QColor head(40, 50, 80);
-    PaintTextLine(painter, "Spelare", QRectF(29, 170, 90, 16), 12, true, head, false);
-    PaintTextLine(painter, "Vinster", QRectF(130, 170, 60, 16), 12, true, head, false);
-    PaintTextLine(painter, QString::fromUtf8("Minuspoäng"), QRectF(200, 170, 90, 16), 12, true, head, false);
     painter.setPen(QColor(120, 140, 170));
     painter.drawLine(24, 190, 284, 190);
 }
@@ -124,8 +110,8 @@ QImage MakeAboutPicture()
     image.fill(QColor(251, 246, 234));
     QPainter painter(&image);
     PaintCredits(painter);
-    PaintBanner(painter, LOSS_ROW, QString::fromUtf8("Bättre lycka nästa gång!"), QColor(255, 255, 255));
-    PaintBanner(painter, WIN_ROW, QString::fromUtf8("Grattis, du vann!"), QColor(255, 214, 70));
+    PaintBanner(painter, LOSS_ROW);
+    PaintBanner(painter, WIN_ROW);
     PaintResultsTable(painter);
     return image;
 }
