@@ -307,7 +307,9 @@ static int AskSaveName()
 {
     char path[FILE_NAME_SIZE];
     snprintf(path, sizeof path, "%s", StringText(TEXT_PROPOSED_FILE));
+    HoldClock();
     int chosen = Sys->ChooseSaveFile(path, sizeof path, StringText(TEXT_FILE_TYPE), FILTER_PATTERN);
+    ReleaseClock();
     if (chosen < 0) ShowMessage(TEXT_NOT_SAVED, BOX_ICON_QUESTION, BOX_OK, path);  // too long a name
     if (chosen <= 0) return 0;
     AddDefaultExtension(path, sizeof path);
@@ -605,7 +607,9 @@ int LoadGame(int mode)
     // window's game, its name and title as they were.
     snprintf(TriedFile, sizeof TriedFile, "%s", mode == LOAD_CHOSEN ? StringText(TEXT_PROPOSED_FILE) : CurrentFileName);
     if (mode == LOAD_CHOSEN) {
+        HoldClock();
         int chosen = Sys->ChooseOpenFile(TriedFile, sizeof TriedFile, StringText(TEXT_FILE_TYPE), FILTER_PATTERN);
+        ReleaseClock();
         if (chosen == 0) return 1;
         if (chosen < 0) {  // a name too long to hold: no file the game could open
             OpenFailure = FILE_READ_PATH_TOO_LONG;

@@ -5,12 +5,14 @@
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "turns/commands.h"
 #include "turns/game_phase.h"
 #include "turns/timing.h"
 #include "view/clock.h"
 #include "view/displays.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
+#include "view/messages.h"
 #include "view/waits.h"
 
 #include <gtest/gtest.h>
@@ -207,12 +209,67 @@ TEST(TurnClock, ExpertTimeOutEndsTheTurn)
     EXPECT_EQ(ElapsedSeconds, 0u);
 }
 
-TEST(TurnClock, ExpertClockStaysAtZeroAfterTheGame)
+// When the game ends the clock stops where it stood, counting down or up.
+TEST(TurnClock, StopsWhenTheGameEnds)
 {
-    StartTurn(LEVEL_EXPERT, 60);
-    GameState = GAME_HUMAN_WON;
-    EXPECT_EQ(ClockAfter(70), "");
-    EXPECT_EQ(TurnStartTick, TickNow);
+    for (int level : {LEVEL_NORMAL, LEVEL_EXPERT}) {
+        SCOPED_TRACE(level);
+        StartTurn(level, level == LEVEL_EXPERT ? 60 : NO_TIME_LIMIT);
+        EXPECT_NE(ClockAfter(20), "");
+        GameState = GAME_HUMAN_WON;
+        EXPECT_EQ(ClockAfter(30), "");
+        EXPECT_EQ(ClockAfter(90), "");
+        EXPECT_EQ(ElapsedSeconds, 20u);
+        EXPECT_EQ(GameState, GAME_HUMAN_WON);
+    }
+}
+
+struct HeldCase {
+    const char *what;
+    int command;
+    int button;  // the dialog's button pressed, or 0 for the open dialog cancelled
+};
+
+// At expert level every window the player opens holds the clock: neither opening nor closing it (OK
+// or Avbryt) sets the count-down back, and the 15 s it stays up are not the turn's.
+TEST(TurnClock, AWindowOpenedAndClosedNeitherResetsTheExpertClockNorCountsItsTime)
+{
+    const HeldCase cases[] = {
+        {"settings, Avbryt", CMD_SETTINGS, 2},
+        {"settings, OK", CMD_SETTINGS, 1},
+        {"rules", CMD_RULES, 1},
+        {"results", CMD_RESULTS, 1},
+        {"open dialog cancelled", CMD_OPEN, 0},
+    };
+    for (const HeldCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        StartTurn(LEVEL_EXPERT, 300);
+        Settings.ExpertTimeLimit = 300;
+        EXPECT_EQ(ClockAfter(96), "  3:24");
+        HeadlessModalWindowsTake(15000);
+        if (c.button) HeadlessDialogAction(DIALOG_ACT_CLICK, c.button);
+        else HeadlessAnswerFile(nullptr);
+        int windows = Recorded.dialogs;
+        DoCommand(c.command);
+        HeadlessModalWindowsTake(0);
+        EXPECT_EQ(Recorded.dialogs, windows + (c.button ? 1 : 0));
+        EXPECT_EQ(HeadlessNow(), 111000u);
+        EXPECT_EQ(ClockAfter(112), "  3:23");
+        EXPECT_EQ(TurnTimeLimit, 300);
+    }
+}
+
+// A message box holds it too, and a box opened inside a dialog gives the time back only once.
+TEST(TurnClock, NestedWindowsGiveTheirTimeBackOnce)
+{
+    StartTurn(LEVEL_EXPERT, 300);
+    EXPECT_EQ(ClockAfter(10), "  4:50");
+    HoldClock();
+    HeadlessAdvance(20000);
+    ShowMessage(TEXT_POOL_EMPTY, BOX_ICON_EXCLAMATION, BOX_OK, "");
+    HeadlessAdvance(5000);
+    ReleaseClock();
+    EXPECT_EQ(ClockAfter(36), "  4:49");
 }
 
 TEST(TurnClock, NoClockWhileAPictureIsShown)

@@ -107,6 +107,7 @@ static void ChangeSettings()
     CheckCommand(Settings.Speed, 0);
     CheckCommand(Settings.Level, 0);
     int jokersBefore = JokersInPlay();
+    int levelBefore = Settings.Level;
     SettingsDialog();
     if (JokersInPlay() != jokersBefore) DealNewGame();
     if (Settings.LastPlayerSetting != LastPlayer) {
@@ -115,7 +116,11 @@ static void ChangeSettings()
     }
     CheckCommand(CMD_SOUND, Settings.SoundOn);
     CheckCommand(Settings.Speed, 1);
-    ApplyLevel(Settings.Level);
+    // The dialog set the level chosen: ApplyLevel applies it, and sees from the level before whether
+    // it changed (only a new expert level starts the expert's clock).
+    int level = Settings.Level;
+    Settings.Level = levelBefore;
+    ApplyLevel(level);
 }
 
 static void ToggleComputerTiles()

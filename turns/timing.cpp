@@ -23,6 +23,7 @@ void TimerTick()
 {
     ReadTicks();
     if (PictureMode != 0) return;
+    if (GameState < 0) return;  // the clock stops with the game: it shows the turn's last time
     ElapsedSeconds = (TickNow - TurnStartTick) / TICKS_PER_SECOND;
     if (DemoMode && GameState >= 0) {
         DemoStep();

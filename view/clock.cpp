@@ -13,6 +13,9 @@
 unsigned TurnStartTick;
 unsigned ElapsedSeconds;
 unsigned PauseStartTick;
+static int ClockHolds;          // boxes and dialogs open, one inside another
+static unsigned HoldStartTick;  // when the outermost opened
+static int HoldCounts;          // its time is to be given back (not while paused: the pause gives it)
 
 enum { CLOCK_COLOUR = 0xFA0000, CLOCK_TEXT_LEFT = -10, CLOCK_TEXT_DOWN = 4 };
 enum { HOURGLASS_FRAMES = 16, GRACE_SECONDS = 15 };
@@ -25,6 +28,7 @@ void TurnClock(int command)
     case CLOCK_RESUME: TurnStartTick += TickNow - PauseStartTick; break;
     case CLOCK_RESTART:
         TurnStartTick = TickNow;
+        HoldStartTick = TickNow;  // a clock started while a window is up starts from here
         ElapsedSeconds = 0;
         break;
     case CLOCK_GRACE:
@@ -58,6 +62,35 @@ void ShowClock()
     ShowHourglass((int)frame);
 }
 
+void HoldClock()
+{
+    StopClock();
+    if (ClockHolds++ > 0) return;
+    ReadTicks();
+    HoldStartTick = TickNow;
+    HoldCounts = PictureMode == 0;
+}
+
+void ReleaseClock()
+{
+    if (ClockHolds == 0) return;
+    if (--ClockHolds == 0 && HoldCounts) {
+        ReadTicks();
+        TurnStartTick += TickNow - HoldStartTick;
+    }
+    if (ClockHolds == 0) RestartClock();
+}
+
+// The clock shown while a wait takes the clock timer's tick: the person's turn goes on meanwhile. The
+// time-out and the demonstration's step wait for the loop.
+void ClockTickDuringWait()
+{
+    if (PictureMode != 0 || DemoMode || GameState < 0 || CurrentIsComputer != 0) return;
+    ReadTicks();
+    ElapsedSeconds = (TickNow - TurnStartTick) / TICKS_PER_SECOND;
+    ShowClock();
+}
+
 void StartClock(int ms) { Sys->StartTimer(CLOCK_TIMER, ms); }
 
 void StopClock() { Sys->StopTimer(CLOCK_TIMER); }
@@ -72,4 +105,7 @@ void ResetClock()
     TurnStartTick = 0;
     ElapsedSeconds = 0;
     PauseStartTick = 0;
+    ClockHolds = 0;
+    HoldStartTick = 0;
+    HoldCounts = 0;
 }

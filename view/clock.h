@@ -14,6 +14,12 @@ enum {
 
 void StartClock(int ms);  // the clock timer (timer 1) ticks every ms milliseconds
 void StopClock();         // while a modal window is up, the clock does not run
+// A box or dialog the player has open holds the turn's clock: its timer stopped and the time the
+// window is up not counted against the turn, however long it stays. Holds nest; the last release
+// starts the timer again (not while paused).
+void HoldClock();
+void ReleaseClock();
+void ClockTickDuringWait();  // a clock tick a wait took: the display goes on during a person's turn
 // Starts the clock again at the pace it had, a demonstration's quicker one too; not while paused.
 void RestartClock();
 void TurnClock(int command);

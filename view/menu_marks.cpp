@@ -115,6 +115,7 @@ void ApplyMenuState()
 
 void ApplyLevel(int level)
 {
+    int before = Settings.Level;
     if (level == LEVEL_BEGINNER) {
         SetEnabled(CMD_SHOW_COMPUTER_TILES, 1);
         CheckCommand(Settings.Level, 0);
@@ -134,7 +135,9 @@ void ApplyLevel(int level)
             TurnTimeLimit = NO_TIME_LIMIT;
         } else {
             TurnTimeLimit = Settings.ExpertTimeLimit;
-            TurnClock(CLOCK_RESTART);
+            // The expert's clock starts as the level becomes expert; applied again (after the
+            // settings dialog, say) it goes on from where it stood.
+            if (before != LEVEL_EXPERT) TurnClock(CLOCK_RESTART);
         }
     }
     SpeedStep = Settings.Speed - 14;

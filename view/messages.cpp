@@ -1,8 +1,9 @@
 // messages.cpp — message boxes, the your-turn prompt, the about box, the landscape choice.
 //
-// Every modal window stops the clock timer while it is open and starts it again at 1000 ms after,
-// so the turn clock does not run while a box or dialog is up: dialogs run through RunModal. A paused
-// game's clock stays stopped after a modal window too: Continue starts it.
+// Every modal window holds the turn's clock while it is open (HoldClock): its timer stopped and the
+// time it is up not counted against the turn, so the clock goes on from where it stood when the window
+// closes. Dialogs run through RunModal. A paused game's clock stays stopped after a modal window too:
+// Continue starts it.
 #include "view/messages.h"
 
 #include "ids/ids.h"
@@ -36,22 +37,22 @@ static void FormatMessage(char *out, int size, const char *text, const char *arg
 
 int RunModal(const DialogTemplate *dialog, DialogProc proc)
 {
-    StopClock();
+    HoldClock();
     int result = Sys->RunDialog(ShownDialog(dialog), proc);
-    RestartClock();
+    ReleaseClock();
     return result;
 }
 
 int ShowMessage(int textId, int boxType, int flags, const char *arg)
 {
-    StopClock();
+    HoldClock();
     Beep();
     char text[TEXT_SIZE];
     LoadText(text, textId);
     char message[MESSAGE_SIZE];
     FormatMessage(message, sizeof message, text, arg);
     int answer = Sys->AskUser(message, "", boxType + flags);
-    RestartClock();
+    ReleaseClock();
     return answer;
 }
 

@@ -39,6 +39,7 @@ std::string configDir;
 bool noConfigDir;
 void (*feeder)();
 unsigned waitLimit;
+unsigned modalMs;  // how long every modal window stays up
 bool menuItems[MENU_IDS];  // the ids the menu bar holds
 
 bool IsMouse(int kind) { return kind >= MSG_MOUSE_FIRST && kind <= MSG_MOUSE_LAST; }
@@ -103,6 +104,15 @@ void RunClockTo(unsigned target)
     }
     now = target;
     DeliverDue();
+}
+
+// A modal window up for modalMs of virtual time: the timers stand still meanwhile, as the game's
+// and a file dialog's own holding keeps them, and scripted messages still arrive.
+void ModalTime()
+{
+    if (!modalMs) return;
+    for (Timer &t : timers) t.due += modalMs;
+    RunClockTo(now + modalMs);
 }
 
 int GiveUpWaiting(Message *msg)
@@ -263,6 +273,7 @@ void PlayWave(int sound)
 int AskUser(const char *text, const char *, int style)
 {
     Recorded.boxes++;
+    ModalTime();
     snprintf(Recorded.lastBoxText, sizeof Recorded.lastBoxText, "%s", text);
     Recorded.lastBoxStyle = style;
     if (!boxAnswers.empty()) {
@@ -301,6 +312,7 @@ int RunDialog(const DialogTemplate *dialog, DialogProc proc)
     dialogOpen = 1;
     dialogResult = ANSWER_CANCEL;
     proc(DIALOG_INIT, 0, 0, 0);
+    ModalTime();
     while (dialogOpen && !dialogActions.empty()) {
         DialogAction a = dialogActions.front();
         dialogActions.pop_front();
@@ -331,6 +343,7 @@ void FocusControl(int) {}
 
 int ChooseFile(char *path, int size)
 {
+    ModalTime();
     if (fileAnswers.empty()) return 0;
     std::string answer = fileAnswers.front();
     bool cancel = fileCancels.front();
@@ -422,6 +435,7 @@ void HeadlessReset()
     HeadlessStuck = 0;
     feeder = nullptr;
     waitLimit = 0;
+    modalMs = 0;
     memset(menuItems, 0, sizeof menuItems);
     memset(fontHeights, 0, sizeof fontHeights);
     memset(&Recorded, 0, sizeof Recorded);
@@ -460,6 +474,7 @@ void HeadlessSetConfigDir(const char *dir)
 void HeadlessHaveNoConfigDir() { noConfigDir = true; }
 void HeadlessSetFeeder(void (*feed)()) { feeder = feed; }
 void HeadlessSetWaitLimit(unsigned ms) { waitLimit = ms; }
+void HeadlessModalWindowsTake(unsigned ms) { modalMs = ms; }
 void HeadlessAnswerBox(int answer) { boxAnswers.push_back(answer); }
 
 void HeadlessAnswerFile(const char *path)

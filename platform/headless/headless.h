@@ -41,6 +41,9 @@ void HeadlessSetFeeder(void (*feed)());
 // HeadlessStuck. 0 (the default) sets no limit.
 void HeadlessSetWaitLimit(unsigned ms);
 
+// Every message box, dialog and file dialog stays up `ms` of virtual time before it answers, as a
+// person reading it would (0, the default: no time at all). The timers stand still meanwhile.
+void HeadlessModalWindowsTake(unsigned ms);
 // Answers to modal windows, taken in order. Without a queued answer a message box answers OK (or No
 // for a box with Yes and No), a file dialog is cancelled and a dialog is closed with Cancel once its script ends.
 void HeadlessAnswerBox(int answer);
