@@ -75,20 +75,20 @@ static void AppendTableGroups(const int *table, const int *leaveOut, LayAnswer *
     }
 }
 
-// The rack's own groups worth the most, counted as the opening counts: jokers at the number they stand
-// for. When the tiles' order the game values leaves them short of 30, the same without jokers.
+// The rack's own groups worth the most, counted as the opening counts. The jokers stay back when the
+// rack opens without them; with them, each stands for a number, and the groups must make 30 in the
+// order of their tiles the game values highest.
 static int PlanOpening(const MasterPosition *position, int *target, int *tilesLaid)
 {
     static LayAnswer answer;
-    for (int withJokers = 1; withJokers >= 0; withJokers--) {
+    for (int withJokers = 0; withJokers <= 1; withJokers++) {
         LayQuestion question = {};
         CountRack(position, question.rack, withJokers);
         question.wrap = position->wrap;
         question.jokerWorth = 1;
         int found = FindBestLay(&question, &answer);
         if (found != LAY_FOUND) return SearchResult(found);
-        if (answer.tilesLaid == 0) return MASTER_NOTHING;
-        if (OpeningValue(&answer) < OPENING_POINTS) continue;
+        if (answer.tilesLaid == 0 || OpeningValue(&answer) < OPENING_POINTS) continue;
         *tilesLaid = answer.tilesLaid;
         AppendTableGroups(position->table, nullptr, &answer);
         return PlanNewTable(position->table, &answer, target) ? MASTER_LAY : MASTER_FALL_BACK;
@@ -145,6 +145,21 @@ static int LeaveGroupsAlone(const MasterPosition *position, const LayAnswer *ful
     }
 }
 
+// Holding back what lays little: a rack joker and a lone tile stay in the rack unless the lay empties
+// it. Both keep what the rack can still make, and a joker on the table is the other seats' as much as
+// ours; in head-to-head games against Expert this wins more than laying them at once.
+static int KeepJokersBack(const MasterPosition *position, LayQuestion *question, LayAnswer *answer)
+{
+    if (answer->jokersLaid == 0 || answer->tilesLaid == position->rackCount) return LAY_FOUND;
+    question->rack[JOKER] = 0;
+    return FindBestLay(question, answer);
+}
+
+static int HoldsBack(const MasterPosition *position, const LayAnswer *answer)
+{
+    return answer->tilesLaid == 1 && position->rackCount > 1;
+}
+
 // When the whole table is too much for the search: the rack with the groups its tiles may share a group
 // with, the others left as they lie.
 static int PlanNearLay(const MasterPosition *position, int *target, int *tilesLaid)
@@ -161,7 +176,8 @@ static int PlanNearLay(const MasterPosition *position, int *target, int *tilesLa
         if (freed[g])
             for (int i = 0; i < old.length[g]; i++) question.table[abs(position->table[old.first[g] + i])]++;
     if (FindBestLay(&question, &near) != LAY_FOUND) return MASTER_FALL_BACK;
-    if (near.tilesLaid == 0) return MASTER_NOTHING;
+    if (KeepJokersBack(position, &question, &near) != LAY_FOUND) return MASTER_FALL_BACK;
+    if (near.tilesLaid == 0 || HoldsBack(position, &near)) return MASTER_NOTHING;
     *tilesLaid = near.tilesLaid;
     AppendTableGroups(position->table, freed, &near);
     return PlanNewTable(position->table, &near, target) ? MASTER_LAY : MASTER_FALL_BACK;
@@ -177,7 +193,9 @@ static int PlanLay(const MasterPosition *position, int *target, int *tilesLaid)
     int found = FindBestLay(&question, &full);
     if (found == LAY_TOO_LARGE) return PlanNearLay(position, target, tilesLaid);
     if (found != LAY_FOUND) return found == LAY_IMPOSSIBLE ? MASTER_FALL_BACK : SearchResult(found);
-    if (full.tilesLaid == 0) return MASTER_NOTHING;
+    found = KeepJokersBack(position, &question, &full);
+    if (found == LAY_TOO_LARGE) return PlanNearLay(position, target, tilesLaid);
+    if (found != LAY_FOUND || full.tilesLaid == 0 || HoldsBack(position, &full)) return MASTER_NOTHING;
     *tilesLaid = full.tilesLaid;
     int freed[LAY_MAX_GROUPS];
     if (LeaveGroupsAlone(position, &full, &arrangement, freed)) {

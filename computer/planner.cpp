@@ -10,6 +10,7 @@
 #include "computer/borrowed_groups.h"
 #include "computer/joker_endgame.h"
 #include "computer/joker_finish.h"
+#include "computer/master_turn.h"
 #include "computer/opening_play.h"
 #include "computer/rack_groups.h"
 #include "computer/rack_tiles.h"
@@ -201,7 +202,7 @@ static int OpenForSeat()
     return 1;
 }
 
-int ComputerTurn()
+int SweepTurn()
 {
     int played = 0;
     if (!CurrentHasOpened) {
@@ -225,6 +226,8 @@ int ComputerTurn()
     if (played) MakeRoom();
     return played ? TURN_PLAYED : TURN_NOTHING;
 }
+
+int ComputerTurn() { return Settings.Level == LEVEL_MASTER ? MasterTurn() : SweepTurn(); }
 
 // ---- Keeping room on the table ---------------------------------------------------------------------
 

@@ -33,11 +33,12 @@ enum {
     CMD_TIDY = 25,
     CMD_RESULTS = 26,
     CMD_LANDSCAPE = 28,
+    CMD_MASTER = 29,
     CMD_ABOUT = 306,
     CMD_RULES = 311,
     CMD_LANGUAGE_SYSTEM = 320,  // the choice of language: the desktop's, then
     CMD_LANGUAGE_FIRST = 321,   // Swedish and each catalogue's language in the order of po/LINGUAS
-    COMMAND_IDS = 29,  // CommandState covers ids 0..28
+    COMMAND_IDS = 30,  // CommandState covers ids 0..29
 };
 
 // Dialog ids.

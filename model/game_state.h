@@ -103,7 +103,9 @@ int AddBounded(int value, int amount);
 int NextTurnNumber(int turn);
 
 // ---- Settings -------------------------------------------------------------------------------------
-enum { LEVEL_BEGINNER = 9, LEVEL_NORMAL = 10, LEVEL_EXPERT = 11 };
+enum { LEVEL_BEGINNER = 9, LEVEL_NORMAL = 10, LEVEL_EXPERT = 11, LEVEL_MASTER = 12 };
+// Expert and Mästare give a person's turn a time limit, with one grace for a faulty table.
+inline int LevelHasTimeLimit(int level) { return level == LEVEL_EXPERT || level == LEVEL_MASTER; }
 enum { SPEED_FAST = 15, SPEED_NORMAL = 16, SPEED_SLOW = 17, SPEED_VERY_SLOW = 18 };
 enum { RULES_STANDARD = 1, RULES_WRAP = 2, RULES_NO_JOKERS = 3, RULES_WRAP_NO_JOKERS = 4 };
 enum { NO_TIME_LIMIT = 30000 };

@@ -185,7 +185,7 @@ static int SettingsWellFormed()
                          s.SoundDrawTile, s.SoundWin, s.SoundError, s.SoundQuit};
     for (int flag : flags)
         if (!InRange(flag, 0, 1)) return 0;
-    return InRange(s.Level, LEVEL_BEGINNER, LEVEL_EXPERT) && InRange(s.Speed, SPEED_FAST, SPEED_VERY_SLOW) &&
+    return InRange(s.Level, LEVEL_BEGINNER, LEVEL_MASTER) && InRange(s.Speed, SPEED_FAST, SPEED_VERY_SLOW) &&
            InRange(s.Rules, RULES_STANDARD, RULES_WRAP_NO_JOKERS) &&
            InRange(s.LastPlayerSetting, 1, NUM_SEATS - 1) && InRange(s.Landscape, 0, 6) &&
            InRange(s.ExpertTimeLimit, 1, NO_TIME_LIMIT) && WrapAllowed == (s.Rules % 2 == 0);

@@ -142,7 +142,7 @@ static void DecodeImage(int length)
 
 struct FieldRange { const char *name; int low, high; };
 static const FieldRange SETTING_RANGES[SETTINGS_FIELDS] = {
-    {"Level", LEVEL_BEGINNER, LEVEL_EXPERT},
+    {"Level", LEVEL_BEGINNER, LEVEL_MASTER},
     {"Speed", SPEED_FAST, SPEED_VERY_SLOW},
     {"Rules", RULES_STANDARD, RULES_WRAP_NO_JOKERS},
     {"LastPlayerSetting", 1, NUM_SEATS - 1},
@@ -462,7 +462,7 @@ static void ApplyGame()
     TurnClock(CLOCK_RESTART);
     ShowStatus(StatusAfterLoad(Image.state), 0);
     if (Image.state >= 0) GameState = GAME_STARTED;
-    for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 0);
+    EnableLevelCommands(0);
     EnableCommand(0, CMD_SAVE, 0);
     UnsavedChanges = 0;
     ShowFileInTitle();

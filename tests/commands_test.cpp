@@ -116,7 +116,7 @@ TEST(MenuTable, EveryEntryHasAMnemonicOfItsOwnInItsPullDown)
 
 TEST(MenuTable, SeparatorsStandAfterTheirItems)
 {
-    const int after[] = {CMD_DEMONSTRATION, CMD_SAVE_AS, CMD_CONTINUE, CMD_EXPERT, CMD_SETTINGS,
+    const int after[] = {CMD_DEMONSTRATION, CMD_SAVE_AS, CMD_CONTINUE, CMD_MASTER, CMD_SETTINGS,
                          CMD_SORT_NUMBER, CMD_HELP, CMD_TIDY};
     int separators = 0;
     for (int i = 0; i < MENU_ENTRY_COUNT; i++) {
@@ -203,6 +203,32 @@ TEST(Commands, ExpertLevelTakesTheExpertTimeLimit)
     EXPECT_EQ(TurnTimeLimit, NO_TIME_LIMIT);
 }
 
+TEST(Commands, MasterStandsAfterExpertAndTakesItsTimeLimit)
+{
+    int expert = -1, master = -1;
+    for (int i = 0; i < MENU_ENTRY_COUNT; i++) {
+        if (MENU_ENTRIES[i].id == CMD_EXPERT) expert = i;
+        if (MENU_ENTRIES[i].id == CMD_MASTER) master = i;
+    }
+    EXPECT_EQ(master, expert + 1);
+    EXPECT_STREQ(MENU_ENTRIES[master].text, "&Mästare");
+
+    StartCommands();
+    Settings.ExpertTimeLimit = 180;
+    DoCommand(CMD_MASTER);
+    EXPECT_EQ(Settings.Level, LEVEL_MASTER);
+    EXPECT_EQ(TurnTimeLimit, 180);
+    EXPECT_TRUE(Checked(CMD_MASTER));
+    EXPECT_FALSE(Checked(CMD_EXPERT));
+    EXPECT_FALSE(Checked(CMD_SETTINGS));  // the level's number is not the settings command's
+    EXPECT_FALSE(Enabled(CMD_HELP));      // help from the computer stays Nybörjare's
+    ExpectMenuShowsState();
+    DoCommand(CMD_NORMAL);
+    EXPECT_FALSE(Checked(CMD_MASTER));
+    EXPECT_TRUE(Checked(CMD_NORMAL));
+    EXPECT_EQ(TurnTimeLimit, NO_TIME_LIMIT);
+}
+
 TEST(Commands, UnlockingKeepsSaveGrayedWithoutChangesAndOpenGrayedInDemonstration)
 {
     struct Case { int unsaved, demo, level; };
@@ -236,12 +262,14 @@ TEST(Commands, OptionsGroupLeavesTheLevelsGrayedOnceTheGameHasStarted)
     EnableCommand(COMMANDS_OPTIONS, 0, 1);
     EXPECT_FALSE(Enabled(CMD_BEGINNER));
     EXPECT_FALSE(Enabled(CMD_EXPERT));
+    EXPECT_FALSE(Enabled(CMD_MASTER));
     EXPECT_TRUE(Enabled(CMD_SETTINGS));
     EXPECT_FALSE(Enabled(CMD_SHOW_COMPUTER_TILES));
     GameState = GAME_DEALT;
     Settings.Level = LEVEL_BEGINNER;
     EnableCommand(COMMANDS_OPTIONS, 0, 1);
     for (int id = CMD_BEGINNER; id <= CMD_SHOW_COMPUTER_TILES; id++) EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(CMD_MASTER));
 }
 
 TEST(Commands, ToolsGroupSetsEveryToolAndIdsOutsideTheTableAreIgnored)
@@ -418,7 +446,7 @@ TEST(Commands, PlayedTilesFlashesTheMarkedTilesAndShowsThemPlainAgain)
 TEST(Commands, IdsWithoutACommandBeep)
 {
     StartCommands();
-    for (int id : {0, 27, 29, 305, 307, -1}) DoCommand(id);
+    for (int id : {0, 27, 30, 305, 307, -1}) DoCommand(id);
     EXPECT_EQ(Recorded.beeps, 6);
 }
 
@@ -477,6 +505,7 @@ TEST(Commands, NewGameLeavesTheDemonstrationAndDeals)
     EXPECT_EQ(CountRackTiles(SHOWN_RACK), TILES_DEALT);
     EXPECT_EQ(GameState, GAME_DEALT);
     for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(CMD_MASTER));
 }
 
 TEST(Commands, HelpPlaysThePlayersRackOrSaysItFoundNothing)

@@ -330,7 +330,7 @@ static const Corruption CORRUPTIONS[] = {
     {"state below every game state", {{20, -9}}, 0, "state -9 out of"},
     {"a turn counter past its bound", {{20, COUNTER_LIMIT + 1}}, 0, "state 1000000 out of"},
     {"a legacy result past its bound", {{24, COUNTER_LIMIT + 1}}, 0, "legacy result word 0 is 1000000"},
-    {"level 12", {{40, 12}}, 0, "setting Level is 12"},
+    {"level 13", {{40, 13}}, 0, "setting Level is 13"},
     {"speed 14", {{44, 14}}, 0, "setting Speed is 14"},
     {"rules 0", {{48, 0}}, 0, "setting Rules is 0"},
     {"four seats past the last", {{52, 4}}, 0, "setting LastPlayerSetting is 4"},
@@ -633,6 +633,7 @@ TEST_F(GameFile, SaveIsGrayedAfterALoadUntilTheGameChanges)
     ASSERT_EQ(Open(Path("game.nub")), 1);
     EXPECT_FALSE(CommandState[CMD_SAVE] & COMMAND_ENABLED);
     for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EXPECT_FALSE(CommandState[id] & COMMAND_ENABLED) << id;
+    EXPECT_FALSE(CommandState[CMD_MASTER] & COMMAND_ENABLED);
     EXPECT_EQ(Recorded.menuEnabled[CMD_SAVE], 0);
 }
 

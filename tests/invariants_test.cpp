@@ -83,7 +83,7 @@ TEST(Invariants, EachKindOfDamageIsNamed)
         {"an opening flag of 2", [] { HasOpened[2] = 2; }, INVARIANT_BAD_SEATS},
         {"the preference state held in play", [] { GameState = GAME_PREFERENCES; }, INVARIANT_BAD_SEATS},
         {"five players", [] { LastPlayer = 4; }, INVARIANT_BAD_SEATS},
-        {"a level of 12", [] { Settings.Level = 12; }, INVARIANT_BAD_SETTINGS},
+        {"a level of 13", [] { Settings.Level = 13; }, INVARIANT_BAD_SETTINGS},
         {"rules 5", [] { Settings.Rules = 5; }, INVARIANT_BAD_SETTINGS},
         {"a sound switch of 2", [] { Settings.SoundWin = 2; }, INVARIANT_BAD_SETTINGS},
         {"the wrap flag not following the rules", [] { WrapAllowed = 1; }, INVARIANT_BAD_SETTINGS},

@@ -102,6 +102,21 @@ TEST(LabTurn, AShortRackGoesOutWithItsJokerAndTheSeatWins)
     EXPECT_NE(dump.find(" 70 5 6 "), std::string::npos) << dump;  // J b5 b6 on the table
 }
 
+TEST(LabTurn, AGameSavedAtMastarePlaysAMastareTurn)
+{
+    fs::path in = TempFile("master.nub"), out = TempFile("master-out.nub");
+    SavePosition(in, "b5 b6 r11", 1, "b7 g7 o7 r7", "", LEVEL_MASTER);
+    int status;
+    EXPECT_EQ(Lab("turn " + in.string() + " " + out.string() + " 3", &status), "result 1 drawn 0\n");
+    EXPECT_EQ(status, 0);
+    std::string dump = Lab("dump " + out.string(), &status);
+    EXPECT_EQ(status, 0);
+    // b7 leaves the set of four for b5 b6 b7; the game stays at level 12 and reads back.
+    EXPECT_NE(dump.find(" 5 6 7 "), std::string::npos) << dump;
+    EXPECT_NE(dump.find("settings 12 "), std::string::npos) << dump;
+    EXPECT_EQ(Lab("check-file " + out.string(), &status).rfind("accepted\n", 0), 0u);
+}
+
 TEST(LabTurn, TheSameFileAndSeedGiveTheSameBytes)
 {
     fs::path in = TempFile("same.nub"), a = TempFile("same-a.nub"), b = TempFile("same-b.nub");

@@ -106,3 +106,29 @@ TEST_F(MasterLay, TheRackEmptiesOrNothingFits)
     ASSERT_EQ(Plan("r9 g1", 1, &laid), MASTER_NOTHING);
     EXPECT_EQ(laid, 0);
 }
+
+struct HoldCase {
+    const char *what, *rack;
+    int result, tilesLaid;
+};
+
+// A joker or a lone tile stays back unless the lay empties the rack.
+static const HoldCase HOLDS[] = {
+    {"a joker that would only add a tile", "J r9", MASTER_NOTHING, 0},
+    {"the joker that empties the rack", "J", MASTER_LAY, 1},
+    {"a lone tile", "b6 r9", MASTER_NOTHING, 0},
+    {"the lone tile that empties the rack", "b6", MASTER_LAY, 1},
+    {"two tiles go, the joker stays", "b6 b7 J r9", MASTER_LAY, 2},
+};
+
+TEST_F(MasterLay, AJokerOrALoneTileStaysBackUnlessTheRackEmpties)
+{
+    for (const HoldCase &k : HOLDS) {
+        SCOPED_TRACE(k.what);
+        NewFixture();
+        LayRow(2, 1, "b3 b4 b5");
+        int laid = 0;
+        EXPECT_EQ(Plan(k.rack, 1, &laid), k.result);
+        EXPECT_EQ(laid, k.tilesLaid);
+    }
+}

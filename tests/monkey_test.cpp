@@ -44,7 +44,8 @@ const int COMMANDS[] = {CMD_NEW_GAME,        CMD_OPEN,           CMD_DEMONSTRATI
                         CMD_SHOW_COMPUTER_TILES, CMD_SOUND,      CMD_SPEED_FAST,    CMD_SPEED_NORMAL,
                         CMD_SPEED_SLOW,      CMD_SPEED_VERY_SLOW, CMD_SORT_COLOUR,  CMD_SORT_NUMBER,
                         CMD_HELP,            CMD_PLAYED_TILES,   CMD_CHECK,         CMD_RESTORE,
-                        CMD_TIDY,            CMD_RESULTS,        CMD_LANDSCAPE,     CMD_ABOUT};
+                        CMD_TIDY,            CMD_RESULTS,        CMD_LANDSCAPE,     CMD_ABOUT,
+                        CMD_MASTER};
 enum { COMMAND_COUNT = sizeof COMMANDS / sizeof COMMANDS[0], MENU_POPUPS = 4 };
 
 // What the monkey has done so far, and where it is in virtual time.

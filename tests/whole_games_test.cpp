@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(LevelsRulesAndSeats, WholeGames,
                                            GameCase{4, LEVEL_EXPERT, RULES_STANDARD},
                                            GameCase{4, LEVEL_NORMAL, RULES_NO_JOKERS},
                                            GameCase{2, LEVEL_EXPERT, RULES_WRAP_NO_JOKERS},
-                                           GameCase{4, LEVEL_BEGINNER, RULES_WRAP}),
+                                           GameCase{4, LEVEL_BEGINNER, RULES_WRAP},
+                                           GameCase{2, LEVEL_MASTER, RULES_STANDARD},
+                                           GameCase{4, LEVEL_MASTER, RULES_WRAP},
+                                           GameCase{3, LEVEL_MASTER, RULES_WRAP_NO_JOKERS}),
                          [](const ::testing::TestParamInfo<GameCase> &info) {
                              const GameCase &c = info.param;
                              return "Players" + std::to_string(c.players) + "Level" + std::to_string(c.level) +

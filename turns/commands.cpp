@@ -96,16 +96,17 @@ static void Quit()
     PostQuit();
 }
 
-static void ChooseExpert()
+// Expert and Mästare: the person's time limit is asked first.
+static void ChooseTimedLevel(int level)
 {
     TimeLimitDialog();
-    ApplyLevel(LEVEL_EXPERT);
+    ApplyLevel(level);
 }
 
 static void ChangeSettings()
 {
     CheckCommand(Settings.Speed, 0);
-    CheckCommand(Settings.Level, 0);
+    CheckCommand(LevelCommand(Settings.Level), 0);
     int jokersBefore = JokersInPlay();
     int levelBefore = Settings.Level;
     SettingsDialog();
@@ -247,7 +248,8 @@ void DoCommand(int id)
     case CMD_QUIT: Quit(); break;
     case CMD_BEGINNER:
     case CMD_NORMAL: ApplyLevel(id); break;
-    case CMD_EXPERT: ChooseExpert(); break;
+    case CMD_EXPERT: ChooseTimedLevel(LEVEL_EXPERT); break;
+    case CMD_MASTER: ChooseTimedLevel(LEVEL_MASTER); break;
     case CMD_SETTINGS: ChangeSettings(); break;
     case CMD_SHOW_COMPUTER_TILES: ToggleComputerTiles(); break;
     case CMD_SOUND: ToggleSound(); break;

@@ -58,7 +58,7 @@ void EvaluateOpening()
 void MarkGameStarted()
 {
     if (GameState == GAME_DEALT) {
-        for (int id = CMD_BEGINNER; id <= CMD_EXPERT; id++) EnableCommand(0, id, 0);
+        EnableLevelCommands(0);
         GameState = GAME_STARTED;
     }
     if (DemoMode || UnsavedChanges) return;

@@ -29,7 +29,7 @@ void TimerTick()
         DemoStep();
         return;
     }
-    if (Settings.Level == LEVEL_EXPERT && ElapsedSeconds >= (unsigned)TurnTimeLimit) {
+    if (LevelHasTimeLimit(Settings.Level) && ElapsedSeconds >= (unsigned)TurnTimeLimit) {
         if (GameState >= 0)
             DemoStep();  // the person's time is up: the turn is ended for him
         else

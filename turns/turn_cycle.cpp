@@ -85,7 +85,7 @@ static void PoolRanOut()
     Beep();
     ShowMessage(TEXT_POOL_EMPTY, BOX_ICON_EXCLAMATION, BOX_OK, "");
     ShowStatus(TEXT_DRAWN_GAME, 1);
-    if (Settings.Level == LEVEL_EXPERT) TurnTimeLimit = NO_TIME_LIMIT;
+    if (LevelHasTimeLimit(Settings.Level)) TurnTimeLimit = NO_TIME_LIMIT;
     GameState = GAME_DRAWN;
     if (DemoMode) StopGameClockAndDemo();
 }

@@ -41,7 +41,7 @@ void TurnClock(int command)
     }
 }
 
-static int ExpertClockRuns() { return Settings.Level == LEVEL_EXPERT && GameState >= 0; }
+static int ExpertClockRuns() { return LevelHasTimeLimit(Settings.Level) && GameState >= 0; }
 
 void ShowClock()
 {

@@ -59,9 +59,10 @@ void EnableCommand(int group, int id, int on)
     if (group == COMMANDS_OPTIONS) {
         if (!on) {
             SetRangeEnabled(CMD_BEGINNER, CMD_SHOW_COMPUTER_TILES, 0);
+            SetEnabled(CMD_MASTER, 0);
             return;
         }
-        if (GameState <= 0) SetRangeEnabled(CMD_BEGINNER, CMD_EXPERT, 1);
+        if (GameState <= 0) EnableLevelCommands(1);
         SetEnabled(CMD_SETTINGS, 1);
         if (Settings.Level == LEVEL_BEGINNER) SetEnabled(CMD_SHOW_COMPUTER_TILES, 1);
     } else if (group == COMMANDS_TOOLS) {
@@ -98,7 +99,11 @@ static void ShowPopup(int popupIndex)
         ShowEnabled(id);
         ShowChecked(id);
     }
-    if (popupIndex == POPUP_OPTIONS) ShowChecked(CMD_LANDSCAPE);
+    if (popupIndex == POPUP_OPTIONS) {
+        ShowChecked(CMD_LANDSCAPE);
+        ShowEnabled(CMD_MASTER);
+        ShowChecked(CMD_MASTER);
+    }
 }
 
 void RefreshMenu(int popupIndex)
@@ -113,27 +118,35 @@ void ApplyMenuState()
     for (int popup = 0; popup < POPUP_COUNT; popup++) ShowPopup(popup);
 }
 
+int LevelCommand(int level) { return level == LEVEL_MASTER ? CMD_MASTER : level; }
+
+void EnableLevelCommands(int on)
+{
+    SetRangeEnabled(CMD_BEGINNER, CMD_EXPERT, on);
+    SetEnabled(CMD_MASTER, on);
+}
+
 void ApplyLevel(int level)
 {
     int before = Settings.Level;
     if (level == LEVEL_BEGINNER) {
         SetEnabled(CMD_SHOW_COMPUTER_TILES, 1);
-        CheckCommand(Settings.Level, 0);
+        CheckCommand(LevelCommand(Settings.Level), 0);
         Settings.Level = LEVEL_BEGINNER;
         CheckCommand(LEVEL_BEGINNER, 1);
         SetEnabled(CMD_HELP, 1);
         TurnTimeLimit = NO_TIME_LIMIT;
-    } else if (level == LEVEL_NORMAL || level == LEVEL_EXPERT) {
+    } else if (level == LEVEL_NORMAL || level == LEVEL_EXPERT || level == LEVEL_MASTER) {
         SetEnabled(CMD_SHOW_COMPUTER_TILES, 0);
-        CheckCommand(Settings.Level, 0);
+        CheckCommand(LevelCommand(Settings.Level), 0);
         Settings.Level = level;
-        CheckCommand(level, 1);
+        CheckCommand(LevelCommand(level), 1);
         Settings.ShowComputerTiles = 0;
         CheckCommand(CMD_SHOW_COMPUTER_TILES, 0);
         SetEnabled(CMD_HELP, 0);
         if (level == LEVEL_NORMAL) {
             TurnTimeLimit = NO_TIME_LIMIT;
-        } else {
+        } else {  // Expert and Mästare
             TurnTimeLimit = Settings.ExpertTimeLimit;
             // The expert's clock starts as the level becomes expert; applied again (after the
             // settings dialog, say) it goes on from where it stood.
@@ -143,7 +156,7 @@ void ApplyLevel(int level)
     SpeedStep = Settings.Speed - 14;
     StepDelay = 10 * Settings.Speed - 140;
     CheckCommand(CMD_SHOW_COMPUTER_TILES, Settings.ShowComputerTiles);
-    CheckCommand(Settings.Level, 1);
+    CheckCommand(LevelCommand(Settings.Level), 1);
     if (DemoMode) {
         LockCommands(1);
         TurnTimeLimit = 10;

@@ -21,6 +21,7 @@ const MenuEntry MENU_ENTRIES[] = {
     {MENU_ITEM, CMD_BEGINNER, "Ny&börjare", 0},
     {MENU_ITEM, CMD_NORMAL, "&Normal", 0},
     {MENU_ITEM, CMD_EXPERT, "&Expert...", 0},
+    {MENU_ITEM, CMD_MASTER, "&Mästare", 0},
     {MENU_SEPARATOR, 0, "", 0},
     {MENU_ITEM, CMD_SETTINGS, "&Inställningar...", 0},
     {MENU_SEPARATOR, 0, "", 0},

@@ -26,7 +26,7 @@ static const LabCommand LAB_COMMANDS[] = {
     {"dump", LabDump, "dump FILE"},
     {"input", LabInput, "input IN OUT SEED small|large [@MS:]STEP..."},
     {"check-file", LabCheckFile, "check-file FILE"},
-    {"sim", LabSim, "sim [--games N] [--seed S] [--players 2..4] [--level 9..11] [--rules 1..4]"},
+    {"sim", LabSim, "sim [--games N] [--seed S] [--players 2..4] [--level 9..12] [--rules 1..4] [--seat-levels L,L..]"},
     {"texts", LabTexts, "texts"},
     {"hunt", LabHunt, "hunt [--positions N] [--seed S] [--save 0|1]"},
 };

@@ -30,24 +30,63 @@ enum {
 
 struct SimOptions {
     long long games = 1, seed = 1, players = 4, level = LEVEL_NORMAL, rules = RULES_STANDARD;
+    int seatLevels[NUM_SEATS] = {};  // a level per seat, all 0 when --seat-levels is not given
 };
 
-// Reads the options into `options`; 0 after reporting bad arguments.
+// "12,11": one level per seat from seat 0, as many as there are seats. 0 after reporting bad arguments.
+static int ReadSeatLevels(const char *text, SimOptions *options)
+{
+    char copy[64];
+    snprintf(copy, sizeof copy, "%s", text);
+    int seats = 0;
+    for (char *item = strtok(copy, ","); item; item = strtok(nullptr, ",")) {
+        long long level;
+        if (seats == NUM_SEATS || !ReadNumber(item, LEVEL_BEGINNER, LEVEL_MASTER, &level))
+            return !BadArguments("sim: --seat-levels '%s' is not one level %d..%d per seat", text, LEVEL_BEGINNER,
+                                 LEVEL_MASTER);
+        options->seatLevels[seats++] = (int)level;
+    }
+    if (seats != options->players)
+        return !BadArguments("sim: --seat-levels gives %d levels for %lld seats", seats, options->players);
+    return 1;
+}
+
+// Reads the options into `options`; 0 after reporting bad arguments. --seat-levels, a list, is read
+// after the numbers, once the number of seats is known.
 static int ReadSimOptions(int argc, char **argv, SimOptions *options)
 {
     const LabOption table[] = {
         {"--games", &options->games, 1, MAX_SIM_GAMES},
         {"--seed", &options->seed, 0, 0xFFFFFFFFll},
         {"--players", &options->players, 2, NUM_SEATS},
-        {"--level", &options->level, LEVEL_BEGINNER, LEVEL_EXPERT},
+        {"--level", &options->level, LEVEL_BEGINNER, LEVEL_MASTER},
         {"--rules", &options->rules, RULES_STANDARD, RULES_WRAP_NO_JOKERS},
     };
-    return ReadLabOptions("sim", argc, argv, table, sizeof table / sizeof table[0]);
+    char *numbers[64];
+    const char *seatLevels = nullptr;
+    int count = 0;
+    for (int i = 0; i < argc && count < 64; i++) {
+        if (strcmp(argv[i], "--seat-levels") == 0 && i + 1 < argc) seatLevels = argv[++i];
+        else numbers[count++] = argv[i];
+    }
+    if (!ReadLabOptions("sim", count, numbers, table, sizeof table / sizeof table[0])) return 0;
+    return !seatLevels || ReadSeatLevels(seatLevels, options);
 }
+
+static int HasSeatLevels(const SimOptions &options) { return options.seatLevels[0] != 0; }
 
 struct SimResult {
     int turns, tilesLost, stuck, saveRefused;
 };
+
+// With a level per seat every seat is a person's in the demonstration, so that each step is one seat's
+// turn and the level can be set for the seat about to play.
+static void EverySeatAPerson()
+{
+    ComputerOpponents = 0;
+    for (int seat = 0; seat < NUM_SEATS; seat++) IsComputer[seat] = 0;
+    memset(PlayerNames, ' ', NAME_BYTES);
+}
 
 // A fresh program as start-up leaves it, with the game's settings, then the deal.
 static void DealSimGame(const SimOptions &options, unsigned seed)
@@ -59,6 +98,7 @@ static void DealSimGame(const SimOptions &options, unsigned seed)
     WrapAllowed = Settings.Rules % 2 == 0;
     Settings.LastPlayerSetting = LastPlayer = (int)options.players - 1;
     ApplyLevel((int)options.level);
+    if (HasSeatLevels(options)) EverySeatAPerson();
     SeedRandom(seed);
     DealNewGame();
 }
@@ -74,9 +114,10 @@ static void NoteInvariants(SimResult *result)
     fprintf(stderr, "nubo-lab sim: fault %d after turn %d\n", fault, TurnCounter);
 }
 
-static SimResult PlaySimGame()
+static SimResult PlaySimGame(const SimOptions &options)
 {
     SimResult result = {};
+    if (HasSeatLevels(options)) Settings.Level = options.seatLevels[CurrentSeat()];
     DoCommand(CMD_DEMONSTRATION);
     NoteInvariants(&result);
     while (GameGoesOn()) {
@@ -85,6 +126,7 @@ static SimResult PlaySimGame()
             break;
         }
         int turnBefore = TurnCounter;
+        if (HasSeatLevels(options)) Settings.Level = options.seatLevels[CurrentSeat()];
         DemoStep();
         if (TurnCounter == turnBefore && GameGoesOn()) result.stuck = 1;
         NoteInvariants(&result);
@@ -145,7 +187,7 @@ int LabSim(int argc, char **argv)
     for (long long i = 0; i < options.games; i++) {
         unsigned seed = (unsigned)(options.seed + i);
         DealSimGame(options, seed);
-        SimResult result = PlaySimGame();
+        SimResult result = PlaySimGame(options);
         result.saveRefused = LastSaveRefused();
         char word[32];
         totals[DescribeResult(result, word, sizeof word)]++;
