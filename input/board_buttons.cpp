@@ -147,9 +147,14 @@ static void EndHumanTurn()
     if (!room) return;
     LastGroupCell = 0;
     LockCommands(1);
+    int turn = TurnCounter;
     TurnCycle();
-    DiscardMouseMessages();
-    DiscardKeyMessages();  // keys pressed meanwhile are thrown away as the presses are
+    // Presses and keys made while the others played are thrown away. When the turn did not pass (the
+    // table was refused), the player's press or key that ended the reading of the refusal is handled.
+    if (TurnCounter != turn) {
+        DiscardMouseMessages();
+        DiscardKeyMessages();
+    }
     LockCommands(0);
     GroupCursor = 0;
 }

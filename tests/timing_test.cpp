@@ -4,6 +4,7 @@
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "platform/headless/headless.h"
+#include "platform/message_queue.h"
 #include "platform/platform.h"
 #include "turns/commands.h"
 #include "turns/game_phase.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 static Message Mouse(int kind) { return MouseMessage(kind, 100, 100, 0); }
 
@@ -88,15 +90,17 @@ struct ClickCase {
     int leftQueued;
 };
 
-// A left press ends a long wait at the end of the slice it came in, and is used up; other buttons
-// do not; a short wait runs its whole length.
+// A press of any button ends a long wait at the end of the slice it came in and stays queued, to be
+// handled after the wait; a release does not end it; a short wait runs its whole length.
 TEST(Waits, ClicksDuringAWait)
 {
     const ClickCase cases[] = {
-        {{MSG_LBUTTON_DOWN, 0}, {1000, 0}, 300, 1666, 0},
-        {{MSG_RBUTTON_DOWN, MSG_LBUTTON_UP}, {1000, 1200}, 300, 4998, 2},
-        {{MSG_LBUTTON_DOUBLE, 0}, {1000, 0}, 300, 4998, 1},
-        {{MSG_LBUTTON_DOWN, 0}, {100, 0}, 20, 333, 0},
+        {{MSG_LBUTTON_DOWN, 0}, {1000, 0}, 300, 1666, 1},
+        {{MSG_RBUTTON_DOWN, MSG_LBUTTON_UP}, {1000, 1200}, 300, 1666, 2},
+        {{MSG_LBUTTON_UP, 0}, {1000, 0}, 300, 4998, 1},
+        {{MSG_LBUTTON_DOUBLE, 0}, {1000, 0}, 300, 1666, 1},
+        {{MSG_MBUTTON_DOWN, 0}, {4000, 0}, 300, 4165, 1},
+        {{MSG_LBUTTON_DOWN, 0}, {100, 0}, 20, 333, 1},
     };
     for (const ClickCase &c : cases) {
         Fresh();
@@ -108,16 +112,34 @@ TEST(Waits, ClicksDuringAWait)
     }
 }
 
-TEST(Waits, MouseMessagesPendingAtTheStartAreDiscarded)
+// A key or a command ends a long wait as a press does, and stays queued for the loop to handle.
+TEST(Waits, AKeyOrACommandEndsAReadingWaitAndIsKept)
+{
+    const Message acts[] = {KeyMessage('S', 0), KeyMessage(KEY_SPACE, MOUSE_CTRL), CommandMessage(CMD_RESTORE, 1)};
+    for (const Message &act : acts) {
+        Fresh();
+        HeadlessAt(2000, act);
+        WaitTicks(300);
+        EXPECT_EQ(HeadlessNow(), 2499u);
+        Message m;
+        ASSERT_EQ(Sys->FindMessage(&m, act.kind, act.kind, 1), 1);
+        EXPECT_EQ(m.param, act.param);
+    }
+}
+
+// The moves and releases waiting when the wait starts are dropped; the presses and the command stay,
+// and the first slice ends the wait.
+TEST(Waits, MovesAndReleasesPendingAtTheStartAreDiscarded)
 {
     Fresh();
     for (int kind = MSG_MOUSE_FIRST; kind <= MSG_MOUSE_LAST; kind++) HeadlessPost(Mouse(kind));
     HeadlessPost(CommandMessage(6, 0));
     WaitTicks(300);
-    EXPECT_EQ(HeadlessNow(), 4998u);  // the queued left press did not cut the wait
+    EXPECT_EQ(HeadlessNow(), 833u);
+    const int dropped[] = {MSG_MOUSE_MOVE, MSG_LBUTTON_UP, MSG_RBUTTON_UP, MSG_MBUTTON_UP};
     Message m;
-    EXPECT_EQ(Sys->FindMessage(&m, MSG_MOUSE_FIRST, MSG_MOUSE_LAST, 0), 0);
-    EXPECT_EQ(HeadlessQueued(), 1);
+    for (int kind : dropped) EXPECT_EQ(Sys->FindMessage(&m, kind, kind, 0), 0) << kind;
+    EXPECT_EQ(HeadlessQueued(), 7);  // six presses and double clicks, and the command
 }
 
 // A clock tick ends the slice it falls in; the wait goes on with its remaining slices. Ticking every
@@ -159,6 +181,45 @@ static std::string ClockAfter(unsigned seconds)
         clock = r.text;
     }
     return clock;
+}
+
+// The clock texts written from `texts` (a value of Recorded.texts) on.
+static std::vector<std::string> ClockTextsSince(int texts)
+{
+    std::vector<std::string> shown;
+    for (int i = texts; i < Recorded.texts; i++)
+        if (Recorded.textLog[i % TEXT_LOG_SIZE].font == FONT_CLOCK) shown.push_back(Recorded.textLog[i % TEXT_LOG_SIZE].text);
+    return shown;
+}
+
+// During a person's turn the clock shown goes on through a wait, counting up or down; while a
+// computer seat plays, in a demonstration or over a picture it is left alone.
+TEST(TurnClock, TheClockShownGoesOnThroughAWait)
+{
+    struct WaitCase {
+        const char *what;
+        int level, computer, demo, picture;
+        std::vector<std::string> shown;
+    };
+    const WaitCase cases[] = {
+        {"a person's turn", LEVEL_NORMAL, 0, 0, 0, {"  0:01", "  0:02", "  0:03"}},
+        {"a person's expert turn", LEVEL_EXPERT, 0, 0, 0, {"  0:59", "  0:58", "  0:57"}},
+        {"a computer seat playing", LEVEL_NORMAL, 1, 0, 0, {}},
+        {"a demonstration", LEVEL_NORMAL, 0, 1, 0, {}},
+        {"the pause picture", LEVEL_NORMAL, 0, 0, 1, {}},
+    };
+    for (const WaitCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        StartTurn(c.level, c.level == LEVEL_EXPERT ? 60 : NO_TIME_LIMIT);
+        CurrentIsComputer = c.computer;
+        DemoMode = c.demo;
+        PictureMode = c.picture;
+        StartClock(CLOCK_PERIOD_MS);
+        int texts = Recorded.texts;
+        WaitTicks(300);
+        Sys->StopTimer(CLOCK_TIMER);
+        EXPECT_EQ(ClockTextsSince(texts), c.shown);
+    }
 }
 
 TEST(TurnClock, CountsUpAtNormalLevel)

@@ -204,6 +204,9 @@ static int DrawInstead()
 // An illegal table: 1 when the turn was undone and passes, 0 when the player goes on repairing it.
 static int IllegalTable()
 {
+    // While the player reads why the table was refused, the menu and its accelerators answer again:
+    // the turn goes on, and a tool chosen meanwhile is used once the refusal has been shown.
+    if (!DemoMode && (Settings.Level < LEVEL_EXPERT || !ExpertGraceUsed)) LockCommands(0);
     if (Settings.Level < LEVEL_EXPERT) {
         FlashFaults(TICKS_FLASH_FAULTS, 1);
         ShowStatus(TEXT_GROUPS_INVALID, 1);
