@@ -1,6 +1,7 @@
 // all_texts.cpp — every text the program shows, as written, with its place: what the catalogues translate.
 #include "shell/all_texts.h"
 
+#include "platform/command_line_texts.h"
 #include "platform/language.h"
 #include "turns/rules_page.h"
 #include "view/resources.h"
@@ -55,4 +56,5 @@ void ForEachText(void (*use)(const char *context, const char *swedish))
     ForEachRulesText(GiveRulesText);
     for (const char *button : BOX_BUTTON_TEXTS) Give(BOX_CONTEXT, button);
     Give(LANGUAGE_NAME_CONTEXT, LanguageName(SOURCE_LANGUAGE));
+    for (const char *text : COMMAND_LINE_TEXTS) Give(COMMAND_LINE_CONTEXT, text);
 }

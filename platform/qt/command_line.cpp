@@ -6,40 +6,12 @@
 
 #include <stdio.h>
 
+#include "platform/command_line_texts.h"
+#include "platform/language.h"
+
 namespace {
 
-// Every text the command line prints, in one table.
-enum {
-    CLI_USAGE,
-    CLI_ABOUT,
-    CLI_OPTIONS,
-    CLI_HELP_OPTION,
-    CLI_VERSION_OPTION,
-    CLI_QT_OPTIONS,
-    CLI_VERSION,
-    CLI_UNKNOWN_OPTION,
-    CLI_OPTION_VALUE,
-    CLI_TWO_GAMES,
-    CLI_SEE_HELP,
-    CLI_TEXTS
-};
-
-const char *const COMMAND_LINE_TEXTS[CLI_TEXTS] = {
-    "Användning: nubo [FLAGGA]... [SPEL.nub]",
-    "Brickspel för två till fyra spelare, mot datorn på tre nivåer eller med vänner vid samma dator.\n"
-    "Med ett sparat spel (en .nub-fil) öppnas det spelet, annars delas ett nytt ut.",
-    "Flaggor:",
-    "  -h, --help     visa denna hjälp och avsluta",
-    "  -v, --version  visa versionen och avsluta",
-    "Qt:s allmänna flaggor, till exempel -style och -platform, tas också emot.",
-    "nubo %1",
-    "nubo: okänd flagga: %1",
-    "nubo: flaggorna --help och --version tar inget värde",
-    "nubo: högst ett sparat spel kan öppnas, inte både %1 och %2",
-    "Skriv nubo --help för mer information.",
-};
-
-QString Text(int id) { return QString::fromUtf8(COMMAND_LINE_TEXTS[id]); }
+QString Text(int id) { return QString::fromUtf8(Translate(COMMAND_LINE_CONTEXT, COMMAND_LINE_TEXTS[id])); }
 
 std::string HelpText()
 {

@@ -9,7 +9,9 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "platform/command_line_texts.h"
 #include "platform/file_access.h"
+#include "platform/language.h"
 
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_platform.h"
@@ -107,19 +109,24 @@ static void NoDisplay(QtMsgType type, const QMessageLogContext &context, const Q
         return;
     }
     const char *display = getenv("DISPLAY"), *wayland = getenv("WAYLAND_DISPLAY"), *plugin = getenv("QT_QPA_PLATFORM");
-    fprintf(stderr,
-            "Nubo kan inte starta: ingen skärm att visa spelet på kunde öppnas "
-            "(DISPLAY=%s, WAYLAND_DISPLAY=%s, QT_QPA_PLATFORM=%s).\n",
-            display ? display : "", wayland ? wayland : "", plugin ? plugin : "");
+    QString text = QString::fromUtf8(Translate(COMMAND_LINE_CONTEXT, COMMAND_LINE_TEXTS[CLI_NO_DISPLAY]))
+                       .arg(QString::fromLocal8Bit(display ? display : ""), QString::fromLocal8Bit(wayland ? wayland : ""),
+                            QString::fromLocal8Bit(plugin ? plugin : ""));
+    fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     _exit(1);
+}
+
+// Named first: the settings file the language is read from lies in the folder of the program's name.
+void QtStartLanguage()
+{
+    QCoreApplication::setApplicationName("Nubo");
+    if (!QApplication::instance()) StartLanguage();
 }
 
 void StartQt(int &argc, char **argv)
 {
-    // Named first: the settings file the language is read from lies in the folder of the program's name.
-    QCoreApplication::setApplicationName("Nubo");
+    QtStartLanguage();
     if (!QApplication::instance()) {
-        StartLanguage();
         QtsOwnHandler = qInstallMessageHandler(NoDisplay);
         new QApplication(argc, argv);
         qInstallMessageHandler(QtsOwnHandler);

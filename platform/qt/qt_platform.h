@@ -12,6 +12,9 @@ extern const Platform QtPlatform;
 // Creates the application object (argc and argv must outlive it) in the language kept or the
 // desktop's, loads Qt's texts of that language and sets Sys to the Qt platform.
 void StartQt(int &argc, char **argv);
+// The language of the program's texts, its command line's included: the kept choice or the desktop's
+// (StartQt takes it too; before the application object is made).
+void QtStartLanguage();
 
 // Read access for the tests and the measurements.
 QMainWindow *QtMainWindow();

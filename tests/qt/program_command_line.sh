@@ -4,6 +4,10 @@
 set -u
 program=$1
 fail=0
+# In the program's own language, whatever the machine's; no language kept from another run.
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME="$config" LANG=sv_SE.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE=
 check() {  # EXIT FIRST-LINE ARGUMENT...
   want_code=$1 want_line=$2
   shift 2
@@ -29,4 +33,7 @@ check 2 "nubo: okänd flagga: --färg" --färg
 check 2 "nubo: högst ett sparat spel kan öppnas, inte både a.nub och b b.nub" a.nub "b b.nub"
 # Qt's own options are Qt's: taken out before the game reads the rest.
 check 2 "nubo: okänd flagga: --x" -reverse --x
+# On an English desktop, in English.
+LANG=en_US.UTF-8 check 0 "Usage: nubo [OPTION]... [GAME.nub]" --help
+LANG=en_US.UTF-8 check 2 "nubo: unknown option: --x" --x
 exit $fail
