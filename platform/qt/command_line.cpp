@@ -21,9 +21,10 @@ std::string HelpText()
     return help.toStdString();
 }
 
-CommandLine Refusal(const QString &why)
+CommandLine Refusal(const QString &why, int final)
 {
-    return {COMMAND_LINE_REFUSE, EXIT_BAD_COMMAND_LINE, (why + "\n" + Text(CLI_SEE_HELP) + "\n").toStdString(), nullptr};
+    return {COMMAND_LINE_REFUSE, EXIT_BAD_COMMAND_LINE, (why + "\n" + Text(CLI_SEE_HELP) + "\n").toStdString(), nullptr,
+            final};
 }
 
 // The argument whose text is `text`, as its own bytes: a name that is not valid UTF-8 still names its file.
@@ -55,16 +56,18 @@ CommandLine ReadCommandLine(int argc, char **argv)
     parser.addOption(version);
     bool understood = parser.parse(arguments);
 
-    if (parser.isSet(help)) return {COMMAND_LINE_PRINT, 0, HelpText(), nullptr};
+    if (parser.isSet(help)) return {COMMAND_LINE_PRINT, 0, HelpText(), nullptr, 1};
     if (parser.isSet(version))
-        return {COMMAND_LINE_PRINT, 0, (Text(CLI_VERSION).arg(NUBO_VERSION) + "\n").toStdString(), nullptr};
+        return {COMMAND_LINE_PRINT, 0, (Text(CLI_VERSION).arg(NUBO_VERSION) + "\n").toStdString(), nullptr, 1};
+    // An option unknown here may be one of Qt's, whose value would then count as a game below: with
+    // one, the answer waits until Qt has taken its own.
     if (!parser.unknownOptionNames().isEmpty())
-        return Refusal(Text(CLI_UNKNOWN_OPTION).arg(AsWritten(arguments, parser.unknownOptionNames().first())));
-    if (!understood) return Refusal(Text(CLI_OPTION_VALUE));
+        return Refusal(Text(CLI_UNKNOWN_OPTION).arg(AsWritten(arguments, parser.unknownOptionNames().first())), 0);
+    if (!understood) return Refusal(Text(CLI_OPTION_VALUE), 1);
     QStringList games = parser.positionalArguments();
-    if (games.size() > 1) return Refusal(Text(CLI_TWO_GAMES).arg(games[0], games[1]));
+    if (games.size() > 1) return Refusal(Text(CLI_TWO_GAMES).arg(games[0], games[1]), 1);
     char *game = games.isEmpty() ? nullptr : ArgumentWithText(argc, argv, games[0]);
-    return {COMMAND_LINE_PLAY, 0, std::string(), game};
+    return {COMMAND_LINE_PLAY, 0, std::string(), game, 0};
 }
 
 int FinishCommandLine(const CommandLine &line)

@@ -12,6 +12,7 @@ struct CommandLine {
     int exitCode;      // PRINT: 0, REFUSE: EXIT_BAD_COMMAND_LINE
     std::string text;  // PRINT: for standard output; REFUSE: for standard error
     char *game;        // PLAY: the argument naming the saved game, its bytes as given; nullptr for none
+    int final;         // 1 when no option of Qt's in argv could change the answer: given before any display
 };
 
 // Reads argv (argv[0] is the program). The help and the version win over any fault; options are long

@@ -5,11 +5,11 @@
 
 int main(int argc, char **argv)
 {
-    // The help and the version need no display: answered before the application object is made, in
-    // the player's language.
+    // The help, the version and a refusal no option of Qt's explains need no display: answered before
+    // the application object is made, in the player's language.
     QtStartLanguage();
     CommandLine line = ReadCommandLine(argc, argv);
-    if (line.action == COMMAND_LINE_PRINT) return FinishCommandLine(line);
+    if (line.final) return FinishCommandLine(line);
     // Qt takes its own options (-style, -platform, -session, ...) out of argv; the rest is the game's.
     StartQt(argc, argv);
     line = ReadCommandLine(argc, argv);

@@ -85,6 +85,25 @@ TEST(CommandLine, EachCommandLineHasItsOutcome)
     }
 }
 
+// The answer is given before the application object exists unless an option unknown here may be one of
+// Qt's, which Qt takes out of argv with its value (which here would count as a second game).
+TEST(CommandLine, OnlyAnUnknownOptionWaitsForQtToTakeItsOwn)
+{
+    struct Case { std::vector<std::string> words; int action, final; };
+    const Case cases[] = {
+        {{"--help"}, COMMAND_LINE_PRINT, 1},
+        {{"-style", "fusion", "--version"}, COMMAND_LINE_PRINT, 1},
+        {{"a.nub", "b.nub"}, COMMAND_LINE_REFUSE, 1},
+        {{"-style", "fusion", "a.nub"}, COMMAND_LINE_REFUSE, 0},
+        {{"a.nub"}, COMMAND_LINE_PLAY, 0},
+    };
+    for (const Case &c : cases) {
+        CommandLine line = Arguments(c.words).Read();
+        EXPECT_EQ(line.action, c.action) << c.words[0];
+        EXPECT_EQ(line.final, c.final) << c.words[0];
+    }
+}
+
 // A file name that is no valid UTF-8 still reaches the game as its own bytes.
 TEST(CommandLine, TheGameArgumentKeepsItsBytes)
 {

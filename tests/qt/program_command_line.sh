@@ -19,20 +19,22 @@ check() {  # EXIT FIRST-LINE ARGUMENT...
     fail=1
   fi
 }
-# No display at all for the help and the version: they are printed before Qt starts.
+# No display at all for the help, the version and two games: they are answered before Qt starts.
 (
   unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
   check 0 "Användning: nubo [FLAGGA]... [SPEL.nub]" --help
   check 0 "Användning: nubo [FLAGGA]... [SPEL.nub]" -h
   check 0 "nubo $2" --version
   check 0 "nubo $2" -v
+  check 2 "nubo: högst ett sparat spel kan öppnas, inte både a.nub och b b.nub" a.nub "b b.nub"
   exit $fail
 ) || fail=1
 export QT_QPA_PLATFORM=offscreen
 check 2 "nubo: okänd flagga: --färg" --färg
-check 2 "nubo: högst ett sparat spel kan öppnas, inte både a.nub och b b.nub" a.nub "b b.nub"
-# Qt's own options are Qt's: taken out before the game reads the rest.
+# Qt's own options are Qt's: taken out before the game reads the rest (here the style's name would
+# otherwise be a second game).
 check 2 "nubo: okänd flagga: --x" -reverse --x
+check 2 "nubo: högst ett sparat spel kan öppnas, inte både a.nub och b.nub" -style fusion a.nub b.nub
 # On an English desktop, in English.
 LANG=en_US.UTF-8 check 0 "Usage: nubo [OPTION]... [GAME.nub]" --help
 LANG=en_US.UTF-8 check 2 "nubo: unknown option: --x" --x
