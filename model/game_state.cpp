@@ -86,10 +86,16 @@ void NameSeat(char *names, int seat, const char *name)
     CleanNameText(name, names + NAME_FIELD * seat, NAME_LENGTH);
 }
 
+const char *ComputerSeatName(int seat)
+{
+    static const char *const NAMES[NUM_SEATS] = {COMPUTER_NAME, "Nubo\u00A0" "2", "Nubo\u00A0" "3", "Nubo\u00A0" "4"};
+    return seat > 0 && seat < NUM_SEATS ? NAMES[seat] : COMPUTER_NAME;
+}
+
 void NameComputerSeats(char *names)
 {
     memset(names, ' ', NAME_BYTES);
-    for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(names, seat, COMPUTER_NAME);
+    for (int seat = 1; seat < NUM_SEATS; seat++) NameSeat(names, seat, ComputerSeatName(seat));
 }
 
 int IsComputerName(const char *field) { return memcmp(field, COMPUTER_NAME, COMPUTER_NAME_LENGTH) == 0; }

@@ -77,6 +77,10 @@ enum { COMPUTER_NAME_LENGTH = sizeof COMPUTER_NAME - 1, NAME_LENGTH = NAME_FIELD
 void NameSeat(char *names, int seat, const char *name);
 // Every name blank but seats 1..3, which are the computer's: the names of a game that gives none.
 void NameComputerSeats(char *names);
+// The name a computer seat gets by default, the computer's name and the seat's number: "Nubo 2" for
+// seat 1 up to "Nubo 4". A no-break space joins them, so the name reads whole where a name is shown
+// up to its first blank; it still begins with the computer's name.
+const char *ComputerSeatName(int seat);
 int IsComputerName(const char *field);  // the name field begins with the computer's name
 
 // ---- Game phase and results ------------------------------------------------------------------------

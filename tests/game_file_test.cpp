@@ -292,8 +292,8 @@ TEST_F(GameFile, OlderLayoutWithoutNamesTakesTheResultsFromTheLegacyWords)
     GamesWon[2] = PenaltyPoints[3] = 9;
     ASSERT_EQ(Open(Path("old.nub")), 1);
     EXPECT_EQ(std::string(PlayerNames, 80),
-              std::string(20, ' ') + "Nubo" + std::string(16, ' ') + "Nubo" + std::string(16, ' ') + "Nubo" +
-                  std::string(16, ' '));
+              std::string(20, ' ') + "Nubo\u00A0" "2" + std::string(13, ' ') + "Nubo\u00A0" "3" + std::string(13, ' ') +
+                  "Nubo\u00A0" "4" + std::string(13, ' '));  // the computer's seats by their default names
     EXPECT_EQ(GamesWon[0], 5);
     EXPECT_EQ(GamesWon[1], 6);
     EXPECT_EQ(PenaltyPoints[0], 21);
@@ -645,7 +645,7 @@ TEST_F(GameFile, CheckFileSummarisesAnAcceptedGame)
     char report[200];
     ASSERT_EQ(CheckGameFile(Path("game.nub").c_str(), report, sizeof report), FILE_ACCEPTED) << report;
     char expected[200];
-    snprintf(expected, sizeof expected, "state 4 pool %d players 2 names Anna|Nubo|Nubo|Nubo", PoolCount);
+    snprintf(expected, sizeof expected, "state 4 pool %d players 2 names Anna|Nubo\u00A0" "2|Nubo\u00A0" "3|Nubo\u00A0" "4", PoolCount);
     EXPECT_STREQ(report, expected);
     EXPECT_EQ(CheckGameFile(Path("none.nub").c_str(), report, sizeof report), FILE_UNREADABLE);
 }

@@ -59,7 +59,7 @@ TEST(LabCheckFile, AcceptsASavedGameRefusesABrokenOneAndFailsOnAMissingFile)
 
     LabRun run = RunCheckFile(good);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "accepted\nstate 2 pool 22 players 2 names Eva|Nubo|Nubo|Nubo\n");
+    EXPECT_EQ(run.out, "accepted\nstate 2 pool 22 players 2 names Eva|Nubo\u00A0" "2|Nubo\u00A0" "3|Nubo\u00A0" "4\n");
 
     std::string bad = (dir / "bad.nub").string();
     std::ofstream(bad, std::ios::binary) << std::string(200, 'x');
@@ -82,6 +82,6 @@ TEST(LabCheckFile, ANameIsPrintedEscaped)
     std::string good = SaveASmallGame(dir, "Åsa|B\\C");
     LabRun run = RunCheckFile(good);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "accepted\nstate 2 pool 22 players 2 names Åsa\\x7cB\\x5cC|Nubo|Nubo|Nubo\n");
+    EXPECT_EQ(run.out, "accepted\nstate 2 pool 22 players 2 names Åsa\\x7cB\\x5cC|Nubo\u00A0" "2|Nubo\u00A0" "3|Nubo\u00A0" "4\n");
     std::filesystem::remove_all(dir);
 }

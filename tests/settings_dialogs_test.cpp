@@ -133,7 +133,7 @@ TEST(SettingsDialog, WrapAndNoJokerGiveRulesFour)
     }
 }
 
-TEST(SettingsDialog, ComputerOpponentsWithFourPlayersNameEverySeatNubo)
+TEST(SettingsDialog, ComputerOpponentsWithFourPlayersNameEverySeatNuboWithItsNumber)
 {
     StartDialogs();
     PlayerNames[NAME_FLAG_BYTE] = '0';
@@ -144,7 +144,7 @@ TEST(SettingsDialog, ComputerOpponentsWithFourPlayersNameEverySeatNubo)
     Click(1);
     SettingsDialog();
     for (int id = 72; id <= 74; id++) {
-        EXPECT_STREQ(HeadlessControlText(id), "Nubo") << id;
+        EXPECT_STREQ(HeadlessControlText(id), ComputerSeatName(id - 71)) << id;
         EXPECT_EQ(HeadlessControlEnabled(id), 0) << id;
     }
     EXPECT_EQ(HeadlessControlEnabled(71), 1);
@@ -152,7 +152,7 @@ TEST(SettingsDialog, ComputerOpponentsWithFourPlayersNameEverySeatNubo)
     EXPECT_EQ(ComputerOpponents, 1);
     EXPECT_EQ(PlayerNames[NAME_FLAG_BYTE], '1');
     for (int seat = 1; seat <= 3; seat++) {
-        EXPECT_EQ(Name(seat), Padded("Nubo")) << seat;
+        EXPECT_EQ(Name(seat), Padded(ComputerSeatName(seat))) << seat;
         EXPECT_EQ(IsComputer[seat], seat);
     }
     EXPECT_EQ(IsComputer[0], 0);
@@ -173,7 +173,7 @@ TEST(SettingsDialog, WithoutComputerOpponentsANameMakesASeatAPersonsOrTheCompute
     EXPECT_EQ(ComputerOpponents, 0);
     EXPECT_EQ(PlayerNames[NAME_FLAG_BYTE], '0');
     EXPECT_EQ(Name(0), Padded("Anna"));
-    EXPECT_EQ(Name(1), Padded("Nubo"));
+    EXPECT_EQ(Name(1), Padded(ComputerSeatName(1)));
     EXPECT_EQ(Name(2), Padded("Eva"));
     EXPECT_EQ(IsComputer[0], 0);
     EXPECT_EQ(IsComputer[1], 1);
@@ -208,7 +208,7 @@ TEST(SettingsDialog, ANameKeepsOnlyPrintableCharacters)
     EXPECT_EQ(Name(1), Padded("Bo"));
 }
 
-TEST(SettingsDialog, OpeningShowsNamesUpToTheirFirstBlankAndNuboForBlankSeats)
+TEST(SettingsDialog, OpeningShowsNamesUpToTheirFirstBlankAndTheComputersNamesForBlankSeats)
 {
     StartDialogs();
     ComputerOpponents = 0;
@@ -218,8 +218,8 @@ TEST(SettingsDialog, OpeningShowsNamesUpToTheirFirstBlankAndNuboForBlankSeats)
     memset(PlayerNames + 20, ' ', 20);
     SettingsDialog();
     EXPECT_STREQ(HeadlessControlText(71), "Anna");
-    EXPECT_STREQ(HeadlessControlText(72), "Nubo");
-    EXPECT_STREQ(HeadlessControlText(73), "Nubo");
+    EXPECT_STREQ(HeadlessControlText(72), ComputerSeatName(1));  // "Nubo 2"
+    EXPECT_STREQ(HeadlessControlText(73), ComputerSeatName(2));
     EXPECT_STREQ(HeadlessControlText(74), "");
     EXPECT_EQ(HeadlessControlChecked(37), 1);
     EXPECT_EQ(HeadlessControlChecked(70), 0);
@@ -319,4 +319,22 @@ TEST(ResultsDialog, WritesNameGamesAndPenaltyOfEverySeatInPlay)
     EXPECT_STREQ(Recorded.textLog[0].text, "Statistik");
     EXPECT_STREQ(Recorded.textLog[4].text, "Minuspoäng");
     EXPECT_STREQ(Recorded.lastText, "  123");
+}
+
+// Four seats are told apart: the computer's seats have their numbers in their names, shown whole.
+TEST(ResultsDialog, FourSeatsWithTheDefaultNamesShowFourDifferentNames)
+{
+    StartDialogs();
+    NameComputerSeats(PlayerNames);
+    memcpy(PlayerNames, "Anna", 4);
+    LastPlayer = 3;
+    HeadlessDialogAction(DIALOG_ACT_PAINT, 0);
+    int texts = Recorded.texts;
+    ResultsDialog();
+    std::vector<std::string> names;
+    for (int i = texts; i < Recorded.texts; i++)
+        if (Recorded.textLog[i % TEXT_LOG_SIZE].font == FONT_STATUS && Recorded.textLog[i % TEXT_LOG_SIZE].x == 29)
+            names.push_back(Recorded.textLog[i % TEXT_LOG_SIZE].text);
+    EXPECT_EQ(names, std::vector<std::string>({"Anna", "Nubo\u00A0" "2", "Nubo\u00A0" "3", "Nubo\u00A0" "4"}));
+    for (int seat = 1; seat <= 3; seat++) EXPECT_TRUE(IsComputerName(PlayerNames + NAME_FIELD * seat)) << seat;
 }

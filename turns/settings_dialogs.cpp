@@ -166,7 +166,7 @@ static void RefreshNameEdits()
     if (Work.opponents) {
         Work.names[NAME_FLAG_BYTE] = '1';
         for (int seat = 1; seat < NUM_SEATS; seat++) {
-            Sys->SetControlText(EDIT_NAME_FIRST + seat, seat <= Work.players ? COMPUTER_NAME : "");
+            Sys->SetControlText(EDIT_NAME_FIRST + seat, seat <= Work.players ? ComputerSeatName(seat) : "");
             EnableItem(EDIT_NAME_FIRST + seat, 0);
         }
         return;
@@ -228,8 +228,8 @@ static void OpenSettings()
         if (seat > Work.players) {
             Sys->SetControlText(EDIT_NAME_FIRST + seat, "");
         } else if (seat > 0 && WorkName(seat)[0] == ' ') {
-            SetWorkName(seat, COMPUTER_NAME);
-            Sys->SetControlText(EDIT_NAME_FIRST + seat, COMPUTER_NAME);
+            SetWorkName(seat, ComputerSeatName(seat));
+            Sys->SetControlText(EDIT_NAME_FIRST + seat, ComputerSeatName(seat));
         } else {
             ShowNameEdit(seat, NAME_FIELD);
         }
@@ -260,13 +260,13 @@ static void ApplyWorkingCopy()
     for (int seat = 0; seat <= Work.players; seat++) {
         if (Work.opponents) {
             IsComputer[seat] = seat;
-            if (seat > 0) SetWorkName(seat, COMPUTER_NAME);
+            if (seat > 0) SetWorkName(seat, ComputerSeatName(seat));
         } else {
             IsComputer[seat] = IsComputerName(WorkName(seat)) ? seat : 0;
         }
         if (memcmp(WorkName(seat), "    ", 4) == 0) {
             IsComputer[seat] = seat;
-            if (seat > 0) SetWorkName(seat, COMPUTER_NAME);
+            if (seat > 0) SetWorkName(seat, ComputerSeatName(seat));
         }
     }
     memcpy(PlayerNames, Work.names, NAME_BYTES);
