@@ -34,6 +34,7 @@ static void SortButton(int slot, int pressedSprite, int sprite, int byNumber)
     Pause(BUTTON_PRESS_TICKS);
     CancelSelection();
     SortRack(byNumber);
+    ShowStatus(TEXT_YOUR_TURN, 0);
     DrawCell(sprite, slot);
 }
 
@@ -88,6 +89,7 @@ static void Broom()
         DrawCell(SPRITE_BROOM, SLOT_BROOM);
         Pause(BUTTON_PRESS_TICKS);
         TidyTable();
+        ShowStatus(TEXT_YOUR_TURN, 0);  // no refusal nor fault of the table before stands over the tidied one
         Sys->Invalidate(&CellRect[SLOT_BROOM]);
         PaintWindow();
     } else {

@@ -156,10 +156,12 @@ static void HelpFromComputer()
         return;
     }
     LockCommands(1);
-    if (PlayComputerTurn() != 0)
+    if (PlayComputerTurn() != 0) {
         UpdateDrawIcon(1);
-    else
+        ShowStatus(TEXT_YOUR_TURN, 0);
+    } else {
         ShowStatus(TEXT_NO_SOLUTION, 1);
+    }
     LockCommands(0);
 }
 
@@ -204,10 +206,13 @@ static int RestoreCells(int first, int last)
     return differed;
 }
 
+// The table as the turn began is a true one: whatever the status line said of the table before (a
+// refusal, its faults) gives way to the turn's own text.
 static void RestoreTable()
 {
     CancelSelection();
     if (GameState < 0) return;
+    ShowStatus(TEXT_YOUR_TURN, 0);
     if (!RestoreCells(1, TABLE_CELLS)) return;
     PlaySound(SOUND_SELECT);
     RestoreCells(SHOWN_RACK, RACK_END - 1);
@@ -220,6 +225,7 @@ static void Tidy()
     CancelSelection();
     if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, REFUSAL_TICKS)) return;
     TidyTable();
+    ShowStatus(TEXT_YOUR_TURN, 0);
 }
 
 static void Landscape()
@@ -261,6 +267,7 @@ void DoCommand(int id)
     case CMD_SORT_NUMBER:
         CancelSelection();
         SortRack(id == CMD_SORT_NUMBER);
+        ShowStatus(TEXT_YOUR_TURN, 0);
         break;
     case CMD_HELP: HelpFromComputer(); break;
     case CMD_PLAYED_TILES: ShowPlayedTiles(); break;
