@@ -13,7 +13,7 @@ const MenuEntry MENU_ENTRIES[] = {
     {MENU_ITEM, CMD_SAVE_AS, "Spara so&m...", 0},
     {MENU_SEPARATOR, 0, "", 0},
     {MENU_ITEM, CMD_PAUSE, "&Paus\tCtrl+P", 'P'},
-    {MENU_ITEM, CMD_CONTINUE, "&Fortsätt", 0},
+    {MENU_ITEM, CMD_CONTINUE, "&Fortsätt\tCtrl+P", 'P'},  // the pause's own key ends it too
     {MENU_SEPARATOR, 0, "", 0},
     {MENU_ITEM, CMD_QUIT, "S&luta\tCtrl+Q", 'Q'},
 

@@ -104,13 +104,19 @@ void QtBuildMenu(const MenuEntry *entries, int count)
 // as the accelerator it is, and a greyed entry's still does nothing.
 bool SendAcceleratorOf(const QKeyEvent *e)
 {
+    // Entries that share their keys are never enabled together (Paus and Fortsätt): the enabled one
+    // takes them.
     QKeySequence pressed(e->keyCombination());
+    bool taken = false;
     for (auto &entry : actions)
         if (!entry.second->shortcut().isEmpty() && entry.second->shortcut() == pressed) {
-            entry.second->SendAsAccelerator();
-            return true;
+            taken = true;
+            if (entry.second->isEnabled()) {
+                entry.second->SendAsAccelerator();
+                break;
+            }
         }
-    return false;
+    return taken;
 }
 
 void QtEnableMenuEntry(int id, int on)

@@ -122,6 +122,26 @@ TEST(BoardKeys, AnAcceleratorReachingTheBoardSendsItsCommand)
     EXPECT_TRUE(QueuedKeys().empty());  // none of them is a board key
 }
 
+// Ctrl+P pauses, and while paused (Paus greyed, Fortsätt enabled) it continues.
+TEST(BoardKeys, CtrlPPausesAndContinues)
+{
+    InitApplication();
+    QWidget *board = BoardWidget();
+    const int entries[][2] = {{CMD_PAUSE, CMD_CONTINUE}, {CMD_CONTINUE, CMD_PAUSE}};
+    for (const auto &e : entries) {
+        DrainQueue();
+        Sys->EnableMenuEntry(e[0], 1);
+        Sys->EnableMenuEntry(e[1], 0);
+        QKeyEvent ctrlP(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier, "\x10");
+        QApplication::sendEvent(board, &ctrlP);
+        Message m;
+        ASSERT_EQ(Sys->FindMessage(&m, MSG_COMMAND, MSG_COMMAND, 1), 1);
+        EXPECT_EQ(m.param, e[0]);
+        EXPECT_EQ(Sys->FindMessage(&m, MSG_COMMAND, MSG_COMMAND, 1), 0);
+    }
+    Sys->EnableMenuEntry(CMD_PAUSE, 1);
+}
+
 TEST(RulesDialog, ShowsThePageReadOnlyAndClosesOnOk)
 {
     QString shown;
