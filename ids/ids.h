@@ -103,6 +103,7 @@ enum {
     TEXT_MY_TILES = 34,
     TEXT_GRACE = 35,
     TEXT_MOVE_THE_GROUP = 36,
+    TEXT_NUBO_PLAYS_FOR_YOU = 37,  // a person's seat in the demonstration
     TEXT_TILE_DOES_NOT_FIT = 50,
     TEXT_TILES_DO_NOT_FIT = 51,
     TEXT_PROGRAM_NAME = 304,

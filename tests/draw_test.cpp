@@ -1,5 +1,6 @@
 // draw_test.cpp — cells, the repaint of the window and the pause picture, the status line, the cursor.
 #include "board_fixture.h"
+#include "ids/ids.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
@@ -261,6 +262,36 @@ TEST(Status, PrefixOnlyForAPersonOnTurn)
         EXPECT_STREQ(StatusText, c.status) << c.name << " turn " << c.turnCounter;
         EXPECT_EQ(Recorded.texts - texts, 1 + c.redWritten) << c.name << " turn " << c.turnCounter;
     }
+}
+
+// In a demonstration the computer plays every seat, and the status line names the seat it plays:
+// the computer's seats by their names too.
+TEST(Status, InADemonstrationTheSeatPlayingIsNamed)
+{
+    struct DemoCase { int demo, turnCounter; const char *status; };
+    const DemoCase cases[] = {
+        {1, 2, "Nubo\u00A0" "3   Jag tar en bricka."},
+        {1, 0, "Åsa   Jag tar en bricka."},
+        {0, 2, "   Jag tar en bricka."},
+    };
+    for (const DemoCase &c : cases) {
+        Fresh();
+        NameComputerSeats(PlayerNames);
+        Name(0, "Åsa");
+        LastPlayer = 3;
+        DemoMode = c.demo;
+        TurnCounter = c.turnCounter;
+        ShowStatus(TEXT_I_DRAW, 0);
+        EXPECT_STREQ(StatusText, c.status) << c.demo << " " << c.turnCounter;
+    }
+}
+
+// A demonstration never says "Din tur." while the computer plays the person's seat.
+TEST(Status, TheDemonstrationSaysNuboPlaysForThePerson)
+{
+    StartDemonstration(4, LEVEL_NORMAL, RULES_STANDARD, 11);
+    EXPECT_EQ(CurrentSeat(), 0);
+    EXPECT_STREQ(StatusText, "   Nubo spelar för dig.");
 }
 
 TEST(Status, YourTurnAfterTheGameShowsGameOver)

@@ -84,6 +84,7 @@ static void Demonstration()
     GameState = GAME_STARTED;
     StartClock(DEMO_CLOCK_MS);
     TurnTimeLimit = 0;
+    ShowStatus(TEXT_NUBO_PLAYS_FOR_YOU, 0);  // the computer plays the person's seat first
     DemoStep();
 }
 

@@ -295,7 +295,7 @@ static void StartPersonTurn(int previous, int seat)
     SwapRacks(previous, seat, 1);
     ShowDrawButton(SPRITE_DRAW_HAND);
     TakeSnapshot();
-    ShowStatus(TEXT_YOUR_TURN, 1);
+    ShowStatus(DemoMode ? TEXT_NUBO_PLAYS_FOR_YOU : TEXT_YOUR_TURN, 1);
     if (!DemoMode) {
         for (int cell = 1; cell <= TABLE_CELLS; cell++)
             if (PlayMarks[cell] != 0) PlayMarks[cell] = -1;

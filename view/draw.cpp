@@ -95,10 +95,11 @@ void PaintWindow()
 }
 
 // The person on turn's name up to its first blank, or "" while a computer seat plays or before a deal.
+// In a demonstration the computer plays every seat, and the status line names the seat it plays.
 static int NamePrefix(char *prefix)
 {
     int length = 0;
-    if (TurnCounter >= 0 && IsComputer[CurrentSeat()] == 0) {
+    if (TurnCounter >= 0 && (IsComputer[CurrentSeat()] == 0 || DemoMode)) {
         const char *name = PlayerNames + NAME_FIELD * CurrentSeat();
         while (length < NAME_FIELD && name[length] != ' ' && name[length] != '\0') {
             prefix[length] = name[length];

@@ -45,6 +45,7 @@ static const StringEntry STRING_TABLE[] = {
     {TEXT_MY_TILES, "Nedan ser du mina brickor. Klicka för att fortsätta."},
     {TEXT_GRACE, "Du har 15 sekunder att flytta ogiltiga brickor."},
     {TEXT_MOVE_THE_GROUP, "Klicka här om du önskar flytta gruppen."},
+    {TEXT_NUBO_PLAYS_FOR_YOU, "Nubo spelar för dig."},
     {TEXT_TILE_DOES_NOT_FIT, "Brickan passar inte där."},
     {TEXT_TILES_DO_NOT_FIT, "Brickorna passar inte där."},
     {TEXT_PROGRAM_NAME, "Nubo"},
