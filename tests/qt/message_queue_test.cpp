@@ -211,6 +211,7 @@ TEST_F(QueueTest, MenuPicksAndAcceleratorsBecomeCommandsWithTheirSource)
     ASSERT_TRUE(QTest::qWaitForWindowActive(QtMainWindow()->windowHandle()));
     QAction *pause = MenuAction("&Paus\tCtrl+P");
     ASSERT_NE(pause, nullptr);
+    Sys->EnableMenuEntry(CMD_CONTINUE, 0);  // as the game keeps it while nothing is paused
     pause->trigger();
     QTest::keyClick(QtMainWindow(), Qt::Key_P, Qt::ControlModifier);
     Message m;
@@ -221,10 +222,16 @@ TEST_F(QueueTest, MenuPicksAndAcceleratorsBecomeCommandsWithTheirSource)
     EXPECT_EQ(m.param, CMD_PAUSE);
     EXPECT_EQ(m.code, 1);
 
-    // A grayed entry's accelerator sends nothing.
+    // A grayed entry's accelerator sends nothing; of two entries sharing their keys, the enabled one
+    // takes them (Fortsätt while paused).
     Sys->EnableMenuEntry(CMD_PAUSE, 0);
     QTest::keyClick(QtMainWindow(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(Sys->FindMessage(&m, MSG_COMMAND, MSG_COMMAND, 0), 0);
+    Sys->EnableMenuEntry(CMD_CONTINUE, 1);
+    QTest::keyClick(QtMainWindow(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(Sys->FindMessage(&m, MSG_COMMAND, MSG_COMMAND, 1), 1);
+    EXPECT_EQ(m.param, CMD_CONTINUE);
+    EXPECT_EQ(m.code, 1);
     Sys->CheckMenuEntry(CMD_SOUND, 1);
     EXPECT_TRUE(MenuAction("&Ljud")->isChecked());
     // Unchecked again it looks like an entry never checked: no empty check box beside it.
