@@ -8,10 +8,13 @@
 #include <QFile>
 #include <qdrawutil.h>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -359,15 +362,34 @@ QString FileFilter(const char *filterName, const char *pattern)
     return QString::fromUtf8(filterName ? filterName : "").trimmed() + " (" + patterns + ")";
 }
 
+// The files' dates written the way of the language in use, as it is now: Qt's own list writes them
+// the way of the locale the program started in.
+class DatesOfTheLanguage : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || index.column() != DATE_COLUMN || !files)
+            return QIdentityProxyModel::data(index, role);
+        return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+    }
+
+private:
+    static const int DATE_COLUMN = 3;  // name, size, type, date modified
+};
+
 // The chosen path in the system's bytes when it fits the caller's buffer; a longer one is refused (-1), never
 // used cut: the caller gets its start only to name it.
 int ChooseFile(bool save, char *path, int size, const char *filterName, const char *pattern)
 {
     TimersHeld held;
     QFileDialog chooser(Frame(), QString(), InLastFolder(QFile::decodeName(path ? path : "")), FileFilter(filterName, pattern));
-    // Qt's own dialog speaks the Swedish loaded at start; a desktop's native one follows the system
-    // language. The filter shows the game's name for it; the patterns stay Qt's business.
+    // Qt's own dialog speaks the language in use; a desktop's native one follows the system language.
+    // The filter shows the game's name for it; the patterns stay Qt's business.
     chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    chooser.setProxyModel(new DatesOfTheLanguage(&chooser));
     chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QString suffix = QString::fromUtf8(pattern ? pattern : "").section('.', -1);

@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,8 +34,12 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
+#include <stdio.h>
 #include <string.h>
 
 namespace {
@@ -320,5 +325,46 @@ TEST_F(InLanguage, ThePicturesWordsFitTheirPlacesInEachLanguage)
             EXPECT_LE(Sys->TextWidth(StringText(w.text), w.font), w.room) << language << " " << StringText(w.text);
             EXPECT_GT(Sys->TextWidth(StringText(w.text), w.font), 0) << language << " " << w.text;
         }
+    }
+}
+
+// The file dialog's list writes its files' dates the way of the language in use as soon as it is
+// chosen, not only from the next start.
+TEST_F(InLanguage, TheFileDialogsDatesFollowTheLanguageAtOnce)
+{
+    QTemporaryDir folder;
+    QString name = folder.path() + "/spel.nub";
+    QDateTime when(QDate(2026, 12, 18), QTime(14, 15));
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    struct Case {
+        const char *language, *date;
+    } cases[] = {{"en", "12/18/26 2:15 PM"}, {"sv", "2026-12-18 14:15"}};
+    for (const Case &c : cases) {
+        Use(c.language);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            auto *list = chooser->findChild<QTreeView *>("treeView");
+            ASSERT_NE(list, nullptr);
+            auto dateOfTheFile = [&] {
+                QAbstractItemModel *model = list->model();
+                for (int row = 0; row < model->rowCount(list->rootIndex()); row++)
+                    if (model->index(row, 0, list->rootIndex()).data().toString() == "spel.nub")
+                        shown = model->index(row, 3, list->rootIndex()).data().toString();
+                return !shown.isEmpty();
+            };
+            QTest::qWaitFor(dateOfTheFile);  // the list is read in the background
+            chooser->reject();
+        });
+        QByteArray start = (folder.path() + "/").toUtf8();
+        char path[256];
+        snprintf(path, sizeof path, "%s", start.constData());
+        EXPECT_EQ(Sys->ChooseOpenFile(path, sizeof path, StringText(TEXT_FILE_TYPE), "*.nub"), 0);
+        EXPECT_EQ(shown, c.date) << c.language;
     }
 }
