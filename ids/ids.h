@@ -115,6 +115,7 @@ enum {
     TEXT_NOT_SAVED = 414,
     TEXT_PATH_TOO_LONG = 415,
     TEXT_FILE_TYPE = 416,  // the name of saved games in the file dialogs
+    TEXT_WELCOME_MASTER = 417,  // the time-limit dialog's welcome when the level chosen is Mästare
     // The words on the about box's and the results' pictures.
     TEXT_ABOUT_TAGLINE = 430,
     TEXT_ABOUT_LEVELS = 431,

@@ -3,7 +3,7 @@
 
 const char *const COMMAND_LINE_TEXTS[CLI_TEXTS] = {
     "Användning: nubo [FLAGGA]... [SPEL.nub]",
-    "Brickspel för två till fyra spelare, mot datorn på tre nivåer eller med vänner vid samma dator.\n"
+    "Brickspel för två till fyra spelare, mot datorn på fyra nivåer eller med vänner vid samma dator.\n"
     "Med ett sparat spel (en .nub-fil) öppnas det spelet, annars delas ett nytt ut.",
     "Flaggor:",
     "  -h, --help     visa denna hjälp och avsluta",

@@ -32,10 +32,22 @@ TEST(TimeLimitDialog, OpensOnTheRadioOfTheLimit)
     for (const Case &c : cases) {
         StartDialogs();
         Settings.ExpertTimeLimit = c.limit;
-        TimeLimitDialog();
+        TimeLimitDialog(LEVEL_EXPERT);
         EXPECT_EQ(Recorded.lastDialog, DIALOG_TIME_LIMIT);
         EXPECT_EQ(std::string(HeadlessControlText(48)), std::to_string(c.limit));
         for (int id = 31; id <= 35; id++) EXPECT_EQ(HeadlessControlChecked(id), id == c.radio) << c.limit << " " << id;
+    }
+}
+
+TEST(TimeLimitDialog, WelcomesToTheLevelItIsChosenFor)
+{
+    struct Case { int level; const char *welcome; };
+    const Case cases[] = {{LEVEL_EXPERT, "Välkommen till nivå Expert.\nVälj din tidsgräns."},
+                          {LEVEL_MASTER, "Välkommen till nivå Mästare.\nVälj din tidsgräns."}};
+    for (const Case &c : cases) {
+        StartDialogs();
+        TimeLimitDialog(c.level);
+        EXPECT_STREQ(HeadlessControlText(30), c.welcome) << c.level;
     }
 }
 
@@ -44,12 +56,12 @@ TEST(TimeLimitDialog, AppliesTheWorkingTimeOnlyOnOk)
     StartDialogs();
     Click(33);
     Click(2);
-    TimeLimitDialog();
+    TimeLimitDialog(LEVEL_EXPERT);
     EXPECT_EQ(Settings.ExpertTimeLimit, 300);
 
     Click(33);
     Click(1);
-    TimeLimitDialog();
+    TimeLimitDialog(LEVEL_EXPERT);
     EXPECT_EQ(Settings.ExpertTimeLimit, 180);
     EXPECT_EQ(TurnTimeLimit, 180);
 }
@@ -65,7 +77,7 @@ TEST(TimeLimitDialog, AnEditThatIsNoNumberGoesBackToTheLastGoodValue)
         Click(32);  // two minutes; the edit's notification then moves the check to "Andra:"
         Type(48, c.typed);
         Click(1);
-        TimeLimitDialog();
+        TimeLimitDialog(LEVEL_EXPERT);
         EXPECT_EQ(Settings.ExpertTimeLimit, c.kept) << c.typed;
         EXPECT_EQ(HeadlessControlChecked(35), 1) << c.typed;
         EXPECT_EQ(HeadlessControlChecked(32), 0) << c.typed;

@@ -100,7 +100,7 @@ static void Quit()
 // Expert and Mästare: the person's time limit is asked first.
 static void ChooseTimedLevel(int level)
 {
-    TimeLimitDialog();
+    TimeLimitDialog(level);
     ApplyLevel(level);
 }
 

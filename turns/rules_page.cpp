@@ -53,14 +53,14 @@ static const PagePart PAGE_PARTS[] = {
                      "länge alla grupper är giltiga när turen slutar och du har lagt minst en egen bricka. Avsluta "
                      "turen med timglaset. Kan eller vill du inte lägga något trycker du på handen och drar en bricka "
                      "ur högen. Ett bord som inte går ihop när turen slutar ser du markerat; på nivå Nybörjare och "
-                     "Normal får du rätta det, på nivå Expert får du en gång 15 sekunder, sedan tas turen tillbaka "
-                     "och du drar en bricka. Återställ bordet lägger tillbaka bordet som det var när turen började."},
+                     "Normal får du rätta det, på nivå Expert och Mästare får du en gång 15 sekunder, sedan tas "
+                     "turen tillbaka och du drar en bricka. Återställ bordet lägger tillbaka bordet som det var när turen började."},
     {PART_PARAGRAPH, "Den som först har tömt sin brickhållare vinner. Tar högen slut slutar spelet oavgjort. "
                      "Brickorna som är kvar hos de andra blir straffpoäng: talet på varje bricka, 30 för en joker. "
                      "Resultat visar vunna spel och straffpoäng."},
     {PART_HEADING, "Tidsgränsen"},
-    {PART_PARAGRAPH, "På nivå Expert har varje tur en tidsgräns (5 minuter om du inte väljer annat: 1 till 4 minuter "
-                     "eller ett antal sekunder). Klockan räknar ner och timglaset rinner ut; när tiden är slut "
+    {PART_PARAGRAPH, "På nivå Expert och Mästare har varje tur en tidsgräns (5 minuter om du inte väljer annat: 1 "
+                     "till 4 minuter eller ett antal sekunder). Klockan räknar ner och timglaset rinner ut; när tiden är slut "
                      "avslutas turen åt dig. På de andra nivåerna visar klockan hur länge turen har pågått."},
     {PART_HEADING, "Med musen"},
     {PART_PARAGRAPH, "Klicka på en bricka för att ta upp den och klicka sedan där den ska ligga, eller dra den dit. "
@@ -80,8 +80,8 @@ static const PagePart PAGE_PARTS[] = {
     {PART_HEADING, "Menyerna"},
     {PART_ITEM, "<b>Nubo</b>: Nytt spel; Öppna ett sparat spel; Demonstration, där Nubo spelar alla platser; "
                 "Spara och Spara som; Paus (Ctrl+P), som döljer bordet tills du väljer Fortsätt; Sluta (Ctrl+Q)."},
-    {PART_ITEM, "<b>Välj</b>: nivå Nybörjare, Normal eller Expert (med tidsgräns); Inställningar: nivå, "
-                "tidsgräns, regler, spelare och namn, ljud, hastighet; Se Nubos brickor (på nivå Nybörjare); "
+    {PART_ITEM, "<b>Välj</b>: nivå Nybörjare, Normal, Expert eller Mästare (de två sista med tidsgräns; Mästare "
+                "söker det bästa draget över hela bordet); Inställningar: nivå, tidsgräns, regler, spelare och namn, ljud, hastighet; Se Nubos brickor (på nivå Nybörjare); "
                 "Ljud på eller av; Landskap, bordets bild; Språk: systemets språk, svenska eller engelska."},
     {PART_ITEM, "<b>Hastighet</b>: hur snabbt Nubo spelar: Snabb, Normal, Sakta, Mycket sakta."},
     {PART_ITEM, "<b>Tillbehör</b>: Sortera efter färg (Ctrl+F) och efter siffror (Ctrl+S); Hjälp från Nubo "

@@ -21,6 +21,7 @@ enum {
     BUTTON_OK = 1,
     BUTTON_CANCEL = 2,
     BUTTON_SAVE_SETTINGS = 6,
+    TEXT_TIME_WELCOME = 30,  // the time-limit dialog's welcome, naming the level
     RADIO_TIME_FIRST = 31,  // 31..34: one to four minutes
     RADIO_TIME_OTHER = 35,
     EDIT_TIME = 48,
@@ -107,9 +108,12 @@ static int TimeCommand(int id)
 
 // ---- Dialog 412: the expert time limit ---------------------------------------------------------------
 
+static int TimedLevel;  // the level the time limit is chosen for
+
 static void TimeLimitProc(int event, int controlId, int, int)
 {
     if (event == DIALOG_INIT) {
+        if (TimedLevel == LEVEL_MASTER) Sys->SetControlText(TEXT_TIME_WELCOME, StringText(TEXT_WELCOME_MASTER));
         OpenTime();
         return;
     }
@@ -123,7 +127,11 @@ static void TimeLimitProc(int event, int controlId, int, int)
     }
 }
 
-void TimeLimitDialog() { RunModal(&TIME_LIMIT_DIALOG, TimeLimitProc); }
+void TimeLimitDialog(int level)
+{
+    TimedLevel = level;
+    RunModal(&TIME_LIMIT_DIALOG, TimeLimitProc);
+}
 
 // ---- Dialog 410: the settings --------------------------------------------------------------------------
 
@@ -374,5 +382,6 @@ void ResultsDialog() { RunModal(&RESULTS_DIALOG, ResultsProc); }
 void ResetSettingsDialogs()
 {
     WorkTime = 0;
+    TimedLevel = 0;
     Work = WorkingSettings{};
 }

@@ -110,7 +110,7 @@ const DialogTemplate SETTINGS_DIALOG = {
 
 static const DialogControl TIME_LIMIT_CONTROLS[] = {
     {CONTROL_ICON, -1, "301", 10, 10, 20, 20},
-    {CONTROL_TEXT, -1, "Välkommen till nivå Expert.\nVälj din tidsgräns.", 40, 10, 130, 20},
+    {CONTROL_TEXT, 30, "Välkommen till nivå Expert.\nVälj din tidsgräns.", 40, 10, 130, 20},
     {CONTROL_GROUPBOX, -1, "Tidsbegränsning ", 10, 36, 160, 50},
     {CONTROL_RADIO, 31, "1 minut", 20, 48, 60, 10},
     {CONTROL_RADIO, 32, "2 minuter", 90, 48, 60, 10},
