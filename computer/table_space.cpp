@@ -148,15 +148,25 @@ static int WrapJoinAllowed(int row, int number, int tiles)
     return number + tiles < 14;  // the cell after the new tiles lies before column 14
 }
 
-// A run placed so that it continues into the run on its right must make one valid group with it (and
-// with the run it extends on the left): with the 12-13-1 rule a run ending 13-1 takes no 1 in front.
-static int JoinsIntoValidRun(int home, int tile, int joinCount)
+// The codes of a run of `tiles` tiles from `tile`: consecutive numbers, or with the 12-13-1 rule the
+// numbers up to 13 and then the 1. 0 when no run of that length starts at `tile`.
+static int RunCodes(int tile, int tiles, int *codes)
 {
-    int tiles[TABLE_COLUMNS];
-    for (int k = 0; k < joinCount; k++) tiles[k] = tile + k;
-    int left = home - 1;
-    int leftEnd = IsSeparator(left) || IsEmpty(left) ? 0 : left;
-    return JoinedRunValid(leftEnd, tiles, joinCount, home + joinCount);
+    int number = TileNumber(tile), last = number + tiles - 1;
+    if (tiles > TABLE_COLUMNS || last > 14 || (last == 14 && !WrapAllowed)) return 0;
+    for (int k = 0; k < tiles; k++) codes[k] = tile + k;
+    if (last == 14) codes[tiles - 1] = tile - number + 1;
+    return 1;
+}
+
+// A run placed at `home` that touches the run before it or the one after it must make one valid group
+// with them, judged on the run's own tiles: a 12-13-1 never continues into the next colour's 1 and 2,
+// and a run that would hold a second 1 is no group.
+static int JoinsIntoValidRun(int home, int tile, int tiles, int leftJoins, int rightJoins)
+{
+    int codes[TABLE_COLUMNS];
+    if (!RunCodes(tile, tiles, codes)) return 0;
+    return JoinedRunValid(leftJoins ? home - 1 : 0, codes, tiles, rightJoins ? home + tiles : 0);
 }
 
 // The left side of a run's home: free, or a run of the same colour that the new tiles extend.
@@ -185,7 +195,9 @@ static int RunHomeInRow(int row, int tile, int tiles, int joinCount)
         return 0;
     }
     if (!LeftSideAllows(row, tile, tiles)) return 0;
-    if (joinsRight && !JoinsIntoValidRun(home, tile, joinCount)) return 0;
+    int joinsLeft = number > 1 && !IsEmpty(home - 1);
+    int placed = joinCount > 0 ? joinCount : tiles;
+    if ((joinsLeft || joinsRight) && !JoinsIntoValidRun(home, tile, placed, joinsLeft, joinsRight)) return 0;
     return home;
 }
 

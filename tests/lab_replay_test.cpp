@@ -2,6 +2,8 @@
 #include "board_fixture.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
+#include "model/group_rules.h"
+#include "model/invariants.h"
 #include "platform/headless/headless.h"
 #include "storage/game_file.h"
 #include "view/cells.h"
@@ -324,4 +326,19 @@ TEST(LabTurn, ReplaysTheComputersExamplesFromFiles)
         EXPECT_EQ(TableGroups(), c.groups) << c.name;
         EXPECT_EQ(RackText(), c.left) << c.name;
     }
+}
+
+// A saved three-seat expert game with the 12-13-1 rule whose table holds a wrapped run, a set of 1s
+// and the next colour's 1-2-3: the computer's turn (it plays the person's rack) ends in a valid table.
+TEST(LabTurn, AWrappedRunBesideTheNextColoursOneTwoThreePlaysANormalTurn)
+{
+    fs::path out = TempFile("wrapped-out.nub");
+    fs::remove(out);
+    int status;
+    std::string in = std::string(NUBO_POSITIONS) + "/wrapped_run_expert.nub";
+    EXPECT_EQ(Lab("turn " + in + " " + out.string() + " 1", &status), "result 1 drawn 0\n");
+    EXPECT_EQ(status, 0);
+    OpenWritten(out);
+    EXPECT_EQ(TableAllValid(), 1) << TableText();
+    EXPECT_EQ(CheckInvariants(), INVARIANTS_HOLD) << TableText();
 }

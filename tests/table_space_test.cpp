@@ -7,6 +7,7 @@
 #include "storage/fatal_stop.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 static int CellOf(int row, int column) { return TABLE_COLUMNS * row + column; }
 
@@ -175,4 +176,34 @@ TEST_F(TableSpace, RunNeverJoinsOnTheRightIntoAnInvalidRun)
     WrapAllowed = 1;
     LayRow(6, 1, "r1 r2 r3 r4 r5 r6 . . . r10 r11 r12 r13 r1");
     EXPECT_EQ(FindFreeCells(Tile("r7"), 5, 0, 3), CellOf(7, 7));
+}
+
+struct JoinCase {
+    const char *what;
+    std::string row0;  // black's first home row
+    const char *tile;
+    int size, joinCount;
+    int row, column;  // where the run goes
+};
+
+// A run placed at its home joins the runs it touches only when the joined row is one valid run of its
+// own tiles: a 12-13-1 is not a run of 12, 13 and 14 that the next colour's 1 and 2 would continue,
+// and a run ending in its 1 does not grow onto a run whose joker stands for the 1.
+TEST_F(TableSpace, AWrappedRunJoinsNoRunItWouldMakeInvalid)
+{
+    const JoinCase cases[] = {
+        {"12-13-1 before the next colour's 1-2-3", BlankCells(14) + "g1 g2 g3", "b12", 5, 3, 1, 12},
+        {"12-13-1 before the next colour's 1-2-3, with 10-11 before it",
+         BlankCells(8) + "b9 b10 b11 . . . g1 g2 g3", "b12", 5, 3, 1, 12},
+        {"4..13-1 after a joker-led 1-2-3", "J b2 b3", "b4", 13, -1, 1, 4},
+        {"12-13-1 after a joker-led run up to 11", "J b2 b3 b4 b5 b6 b7 b8 b9 b10 b11", "b12", 5, 3, 1, 12},
+        {"12-13 joins the same colour's 10-11 all the same", BlankCells(8) + "b9 b10 b11", "b12", 4,
+         2, 0, 12},
+    };
+    for (const JoinCase &c : cases) {
+        NewFixture();
+        WrapAllowed = 1;
+        LayRow(0, 1, c.row0.c_str());
+        EXPECT_EQ(FindFreeCells(Tile(c.tile), c.size, 0, c.joinCount), CellOf(c.row, c.column)) << c.what;
+    }
 }
