@@ -272,9 +272,13 @@ int LayPairWithTakenTile(int tile, int before, int mark, int fromCell)
         d = FindFreeCells(x, 5, 0, 3);
         if (d == 0) return 0;
         // Where a shorter home joins the run that continues x, x + 1, x + 2, that place is taken, as
-        // long as the whole joined row is a valid run (that home was judged for two tiles only).
+        // long as the whole joined row is a valid run (that home was judged for two tiles only). The
+        // run after it must stand in the same row: a place found at a row's end has the row-end cell
+        // where the third tile would go, and the next row's first tiles only seem to follow it.
         int d2 = FindFreeCells(x, 4, 0, 0);
-        if (d2 != d && Board[d2 + 3] == x + 3 && Board[d2 + 4] == x + 4 && JoinsIntoValidRun(d2, tile)) d = d2;
+        int sameRow = TableColumn(d2) + 4 <= TABLE_COLUMNS;
+        if (d2 != d && sameRow && Board[d2 + 3] == x + 3 && Board[d2 + 4] == x + 4 && JoinsIntoValidRun(d2, tile))
+            d = d2;
     }
     if (d == 0) return 0;
     PlaceTakenTile(d + 2, tile, fromCell, mark);

@@ -248,6 +248,22 @@ TEST_F(RackGroups, LayPairWithTakenTileBehindJoinsOnlyTheRunThatContinuesIt)
     }
 }
 
+// The first short stretch lies at the end of row 0, and the next row begins with the 7-8-9 that would
+// continue 4-5-6: that is no join, the third tile would stand on the row-end cell. The run goes to
+// a place of its own.
+TEST_F(RackGroups, LayPairWithTakenTileBehindNeverJoinsAcrossARowEnd)
+{
+    LayRow(0, 1, "b1 b2 b3 . b4 b5 b6 . b7 b8 b9 . g1 g2 g3 . g4 g5 g6 g7");
+    LayRow(1, 1, "r7 r8 r9");
+    for (int row = 2; row < TABLE_ROWS; row++) LayRow(row, 1, "o1 o2 o3 . o4 o5 o6 . o7 o8 o9 . g8 g9 g10 . o10 o11 o12");
+    LayRack("r4 r5");
+    SetCandidate("r4", "r5");
+    EXPECT_EQ(LayPairWithTakenTile(Tile("r6"), 0, 0, CellOf(7, 22)), 1);
+    EXPECT_EQ(TableRow(1), "r7 r8 r9 . r4 r5 r6");
+    EXPECT_EQ(Board[CellOf(0, 24)], EMPTY_TABLE);
+    EXPECT_EQ(TableAllValid(), 1);
+}
+
 struct TakenTileCase {
     const char *what;
     Layout group;
