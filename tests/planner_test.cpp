@@ -3,6 +3,7 @@
 #include "computer/planner.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
+#include "model/group_rules.h"
 #include "model/tile_pool.h"
 #include "storage/fatal_stop.h"
 #include "turns/turn_cycle.h"
@@ -165,4 +166,46 @@ TEST_F(Planner, NoRoomForAGroupEndsTheGameWithoutMovingIt)
     EXPECT_EQ(CurrentSeat(), 1);
     EXPECT_EQ(RackText(), "b1 b2 b3");
     EXPECT_EQ(TableRow(0), "o1 o2 o3 . o4 o5 o6 . o7 o8 o9 . r1 r2 r3 . r4 r5 r6 . r7 r8 r9");
+}
+
+struct JoinCase {
+    const char *what;
+    const char *rows[TABLE_ROWS];
+    const char *rack;
+    const char *laid;  // the group that must stand on the table afterwards
+};
+
+// The computer never lays a tile that joins two groups into one invalid group, whichever of its plays
+// puts a run beside another: a pair finished with a table tile, a run of its own rack, stranded tiles
+// re-homed onto a run that then moves, a pair joined to the run after it.
+TEST_F(Planner, NoPlayJoinsTwoGroupsIntoAnInvalidOne)
+{
+    static const char *CROWDED = "o1 o2 o3 . o4 o5 o6 . o7 o8 o9 . g8 g9 g10 . o10 o11 o12";
+    const JoinCase cases[] = {
+        {"12-13 with the 1 from a set of four, not against the next colour's 1-2-3",
+         {". . . . . . . . . . . . . . g1 g2 g3", "", "", "b1 o1 r1 g1"}, "b12 b13 r9", "b12 b13 b1"},
+        {"the rack's 12-13-1, not against the next colour's 1-2-3", {". . . . . . . . . . . . . . g1 g2 g3"},
+         "b12 b13 b1 r9", "b12 b13 b1"},
+        {"a run that took a stranded 1, not moved onto a run whose joker stands for the 1",
+         {"J b2 b3", "", "b4 b5 b6 b7 b8 b9 b10 b11 b12 b13 . g5 g6 g7", "", "", ". . . . . . . . . . . . . . o1 b1 r1",
+          "r11 r12 r13"},
+         "o12 o13 g9", "o12 o13 o1"},
+        {"a pair joined to the run after it, never across a row's end",
+         {"b1 b2 b3 . b4 b5 b6 . b7 b8 b9 . g1 g2 g3 . g4 g5 g6 g7", "r7 r8 r9", CROWDED, CROWDED, CROWDED, CROWDED,
+          CROWDED, "o1 o2 o3 . b6 g6 o6 r6"},
+         "r4 r5 r12", "r4 r5 r6"},
+    };
+    for (const JoinCase &c : cases) {
+        NewFixture();
+        Settings.Level = LEVEL_EXPERT;
+        WrapAllowed = 1;
+        ComputerSeatOnTurn(1);
+        for (int row = 0; row < TABLE_ROWS; row++)
+            if (c.rows[row]) LayRow(row, 1, c.rows[row]);
+        LayRack(c.rack);
+        EXPECT_EQ(ComputerTurn(), 1) << c.what << ": " << WholeTable();
+        EXPECT_EQ(FatalExit, 0) << c.what;
+        EXPECT_EQ(TableAllValid(), 1) << c.what << ": " << WholeTable();
+        EXPECT_NE(WholeTable().find(c.laid), std::string::npos) << c.what << ": " << WholeTable();
+    }
 }
