@@ -167,6 +167,9 @@ static int SetOf(int number, int length, int *codes)
     return length;
 }
 
+// Three tiles or, where there is room, sometimes four.
+static int SetLength(int most) { return most >= 4 && Chance(40) ? 4 : 3; }
+
 static int ShortLength(int most) { return most <= 3 ? most : 3 + Pick(most - 2 < 5 ? most - 2 : 5); }
 
 // A group starting a little after the code `previous` ended on: a run or set from previous + 1, + 2 or
@@ -176,7 +179,7 @@ static int GroupAfter(int previous, int most, int *codes)
     int first = previous + 1 + Pick(3);
     if (!IsTileCode(first) || first == JOKER) return 0;
     if (Chance(70)) return RunFrom(TileColour(first), TileNumber(first), ShortLength(most), codes);
-    return SetOf(TileNumber(first), most >= 4 && Chance(40) ? 4 : 3, codes);
+    return SetOf(TileNumber(first), SetLength(most), codes);
 }
 
 // One group of at most `most` tiles for a row whose next free column is `column`; its length, or 0.
@@ -193,7 +196,11 @@ static int ChooseGroup(int column, int most, int homeRuns, int previous, int *co
     switch (Pick(8)) {
     case 0: case 1: case 2: return RunFrom(colour, 1 + Pick(14 - length), length, codes);
     case 3: return WrappedRun(colour, length, codes);
-    case 4: case 5: return SetOf(1 + Pick(13), most >= 4 && Chance(40) ? 4 : 3, codes);
+    case 4: case 5: {
+        // One byte read per statement: the order must not be left to the compiler.
+        int length = SetLength(most);
+        return SetOf(1 + Pick(13), length, codes);
+    }
     default: return previous ? GroupAfter(previous, most, codes) : RunFrom(colour, 1 + Pick(14 - length), length, codes);
     }
 }

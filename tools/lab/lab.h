@@ -23,6 +23,7 @@ int LabValidate(int argc, char **argv);
 int LabOpeningValue(int argc, char **argv);
 int LabSim(int argc, char **argv);
 int LabHunt(int argc, char **argv);
+int LabHuntBytes(int argc, char **argv);
 int LabCheckFile(int argc, char **argv);
 int LabTurn(int argc, char **argv);
 int LabDump(int argc, char **argv);

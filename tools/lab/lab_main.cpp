@@ -29,6 +29,7 @@ static const LabCommand LAB_COMMANDS[] = {
     {"sim", LabSim, "sim [--games N] [--seed S] [--players 2..4] [--level 9..12] [--rules 1..4] [--seat-levels L,L..]"},
     {"texts", LabTexts, "texts"},
     {"hunt", LabHunt, "hunt [--positions N] [--seed S] [--save 0|1]"},
+    {"hunt-bytes", LabHuntBytes, "hunt-bytes FILE"},
 };
 
 int ReadNumber(const char *text, long long lo, long long hi, long long *value)
