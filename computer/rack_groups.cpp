@@ -145,13 +145,30 @@ int PairWithJoker(int position)
 
 enum { EXTEND_FRONT = 1, EXTEND_BEHIND, TAKE_FIRST, TAKE_LAST };
 
+// The run s..e with the joker and t in front of it (t, joker, run) or behind it (run, joker, t) is
+// one valid run: a run that already ends in its 1 takes no second 1 in front.
+static int ExtendedRunValid(int t, int s, int e, int front)
+{
+    int codes[TABLE_COLUMNS + 2], n = 0;
+    if (front) {
+        codes[n++] = t;
+        codes[n++] = JOKER;
+    }
+    for (int cell = s; cell <= e; cell++) codes[n++] = CellCode(cell);
+    if (!front) {
+        codes[n++] = JOKER;
+        codes[n++] = t;
+    }
+    return ValidateGroup(codes, n) == n;
+}
+
 // Which swap rack tile t allows with group s..e (0: none). An end tile standing in the swapped joker's
 // own cell is never taken: the joker cannot both leave that cell and stay in it.
 static int SwapCase(int t, int s, int e, int isRun, int jokerCell)
 {
     int first = CellCode(s), last = CellCode(e), tiles = e - s + 1;
-    if (isRun && TileNumber(t) <= 10 && first == t + 2) return EXTEND_FRONT;
-    if (isRun && TileNumber(t) >= 5 && last == t - 2) return EXTEND_BEHIND;
+    if (isRun && TileNumber(t) <= 10 && first == t + 2 && ExtendedRunValid(t, s, e, 1)) return EXTEND_FRONT;
+    if (isRun && TileNumber(t) >= 5 && last == t - 2 && ExtendedRunValid(t, s, e, 0)) return EXTEND_BEHIND;
     if (isRun && tiles >= 4) {
         if (TileNumber(t) <= 12 && CellCode(e - 1) == t && e != jokerCell) return TAKE_LAST;
         if (CellCode(s + 1) == t && s != jokerCell) return TAKE_FIRST;

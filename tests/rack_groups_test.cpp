@@ -200,6 +200,29 @@ TEST_F(RackGroups, JokerSwapLeavesARunOfThreeAloneWhenItCannotMoveWhole)
     EXPECT_EQ(FatalExit, 0);
 }
 
+// With the 12-13-1 rule a run 3..13-1 takes no joker and second 1 in front: that run would hold the 1
+// twice. The joker stays where it is; the same run without its closing 1 is extended.
+TEST_F(RackGroups, JokerSwapNeverExtendsARunIntoAnInvalidOne)
+{
+    WrapAllowed = 1;
+    LayRow(0, 1, "J b13 b1");
+    LayRow(4, 1, "o3 o4 o5 o6 o7 o8 o9 o10 o11 o12 o13 o1");
+    std::string before = TableText();
+    LayRack("o1 b12");
+    EXPECT_EQ(JokerSwap(), 0);
+    EXPECT_EQ(TableText(), before);
+    EXPECT_EQ(RackText(), "o1 b12");
+
+    NewFixture();
+    WrapAllowed = 1;
+    LayRow(0, 1, "J b13 b1");
+    LayRow(4, 1, "o3 o4 o5 o6 o7 o8 o9 o10 o11 o12");
+    LayRack("o1 b12");
+    EXPECT_EQ(JokerSwap(), 1);
+    EXPECT_EQ(TableGroups(), "b12 b13 b1 | o1 J o3 o4 o5 o6 o7 o8 o9 o10 o11 o12");
+    EXPECT_EQ(TableAllValid(), 1);
+}
+
 // ---- Pairs laid with a tile taken from the table ---------------------------------------------------
 
 TEST_F(RackGroups, LayPairWithTakenTilePutsTheTileInFrontOrBehind)
