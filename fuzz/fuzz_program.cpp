@@ -45,6 +45,8 @@ static const char *FuzzFolder()
 void StartFuzzProgram()
 {
     UseHeadless();
+    // Nothing of the input before stays: queued messages, timers, answers and the clock start afresh.
+    HeadlessReset();
     HeadlessSetConfigDir(FuzzFolder());
     ResetGameTables();
     InitApplication();
