@@ -12,8 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p fuzz-findings
-# Longest inputs: a file a little longer than the layout; the press target reads at most 256 records.
-for entry in game_file:6000 presses:1030; do
+# Longest inputs: a file a little longer than the layout; the press target reads at most 256 records;
+# a hunt position reads a few hundred bytes and goes on with a generator seeded by them.
+for entry in game_file:6000 presses:1030 hunt:1024; do
   target=${entry%%:*}
   max_len=${entry#*:}
   mkdir -p "$work/$target"
