@@ -25,7 +25,7 @@
 
 #include <string.h>
 
-const int HUNT_LEVELS[] = {LEVEL_BEGINNER, LEVEL_NORMAL, LEVEL_EXPERT};
+const int HUNT_LEVELS[] = {LEVEL_BEGINNER, LEVEL_NORMAL, LEVEL_EXPERT, LEVEL_MASTER};
 const int HUNT_LEVEL_COUNT = sizeof HUNT_LEVELS / sizeof HUNT_LEVELS[0];
 
 enum {
@@ -413,6 +413,7 @@ void MakeHuntPosition(const uint8_t *bytes, size_t size, int level)
     FillPool();
     MarkTable(onTurn);
     TakeSnapshot();
+    SetUpSeatOnTurn();
 }
 
 // ---- The turn --------------------------------------------------------------------------------------------
@@ -463,8 +464,9 @@ int PlayHuntTurn(int *detail)
 {
     *detail = CheckInvariants();
     if (*detail != INVARIANTS_HOLD) return HUNT_BAD_POSITION;
+    // A game is saved only while a person is on turn: such a position must be one a file may hold.
     char report[200];
-    if (CheckGameAsSaved(report, sizeof report) != FILE_ACCEPTED) return HUNT_BAD_POSITION;
+    if (CurrentIsComputer == 0 && CheckGameAsSaved(report, sizeof report) != FILE_ACCEPTED) return HUNT_BAD_POSITION;
     Holdings before;
     NoteHoldings(&before);
 
@@ -483,6 +485,7 @@ int PlayHuntTurn(int *detail)
         if (*detail == INVARIANTS_HOLD && !TableAllValid()) *detail = INVARIANT_TABLE_GROUPS;
         return *detail != INVARIANTS_HOLD ? HUNT_BROKEN : HoldingsFollowTheRules(before) ? HUNT_WON : HUNT_TILE_TAKEN;
     }
+    TakeSnapshot();  // as the next turn begins: the turn's snapshot is the board the turn left
     *detail = CheckInvariants();
     if (*detail != INVARIANTS_HOLD) return HUNT_BROKEN;
     if (!HoldingsFollowTheRules(before)) return HUNT_TILE_TAKEN;

@@ -2,7 +2,9 @@
 //
 // Position i is made from the bytes of a generator seeded with S + i, so any line of the report can
 // be made again alone with --positions 1 --seed S+i. With --save 1 every finding's position is saved
-// in the current folder as hunt-SEED-LEVEL.nub, to be replayed with `nubo-lab turn FILE OUT 1`.
+// in the current folder as hunt-SEED-LEVEL.nub, to be replayed with `nubo-lab turn FILE OUT 1` when a
+// person's seat is on turn (a game is saved only then; a computer seat's turn is played again by the
+// hunt itself).
 // `nubo-lab hunt-bytes FILE` plays the position of a file of bytes (an input of the hunt fuzz target)
 // and saves each finding's position as hunt-bytes-LEVEL.nub.
 #include "model/game_state.h"
