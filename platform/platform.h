@@ -83,7 +83,8 @@ enum { COLOUR_WINDOW = -1 };
 enum {
     FONT_STATUS = 1, FONT_CLOCK = 2, FONT_STATUS_FITTED = 3,
     FONT_PICTURE_TITLE = 4, FONT_PICTURE_LINE = 5, FONT_PICTURE_SMALL = 6, FONT_PICTURE_BANNER = 7, FONT_PICTURE_HEAD = 8,
-    FONT_COUNT = 9
+    FONT_SEATS = 9,  // the seats' tile counts beside the rack
+    FONT_COUNT = 10
 };
 
 // Cursors by resource id; CURSOR_ARROW is the system's arrow.

@@ -14,6 +14,7 @@
 #include "turns/timing.h"
 #include "view/cell_frames.h"
 #include "view/clock.h"
+#include "view/displays.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
@@ -79,6 +80,7 @@ void CreateFonts()
     Sys->MakeFont(FONT_PICTURE_SMALL, PICTURE_FONT_FACE, 13, 400);
     Sys->MakeFont(FONT_PICTURE_BANNER, PICTURE_FONT_FACE, 21, 700);
     Sys->MakeFont(FONT_PICTURE_HEAD, PICTURE_FONT_FACE, 14, 700);
+    Sys->MakeFont(FONT_SEATS, STATUS_FONT_FACE, SEATS_FONT_HEIGHT, 700);
 }
 
 static void ClearTablesForStart()

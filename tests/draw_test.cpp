@@ -186,9 +186,12 @@ TEST(Repaint, StatusLineSurvivesARepaint)
     Fresh();
     ShowStatus(24, 0);
     std::string shown = StatusText;
+    int texts = Recorded.texts;
     PaintWindow();
     EXPECT_EQ(std::string(StatusText), shown);
-    EXPECT_EQ(TextBack(0).text, shown);
+    bool written = false;  // among the repaint's texts, the seats' display's too
+    for (int n = 0; n < Recorded.texts - texts; n++) written = written || TextBack(n).text == shown;
+    EXPECT_TRUE(written);
 }
 
 // A repaint already asked for is satisfied by painting now.

@@ -142,6 +142,7 @@ void EndGame()
         if (seat == winner) {
             for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(seat) + k, EMPTY_RACK);
             DrawCell(SPRITE_RACK, SLOT_RACK);
+            ShowSeats();
         } else {
             PenaltyPoints[seat] = AddBounded(PenaltyPoints[seat], RackPenalty(RackBase(seat)));
         }
@@ -293,6 +294,7 @@ static void StartPersonTurn(int previous, int seat)
     FillSlot(SLOT_DRAW);
     if (!ComputerOpponents && AnyPersonAmongOthers()) ShowTurnPrompt();
     SwapRacks(previous, seat, 1);
+    ShowSeats();
     ShowDrawButton(SPRITE_DRAW_HAND);
     TakeSnapshot();
     ShowStatus(DemoMode ? TEXT_NUBO_PLAYS_FOR_YOU : TEXT_YOUR_TURN, 1);
@@ -324,6 +326,7 @@ static int PlayComputerSeat(int previous, int seat)
     FillSlot(SLOT_CLOCK);
     Selection = 0;
     SwapRacks(previous, seat, Settings.ShowComputerTiles);
+    ShowSeats();
     ShowStatus(TEXT_I_WANT_TO_PLAY, 1);
     int result = PlayComputerTurn();
     if (result < 0) return 0;

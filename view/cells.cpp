@@ -4,12 +4,24 @@
 #include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/moves.h"
+#include "view/displays.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/refusal.h"
 #include "view/waits.h"
 
-void SetCell(int cell, int value, int delay)
+#include <stdlib.h>
+
+static int ValueIsTile(int value) { return value != 0 && abs(value) != EMPTY_RACK && abs(value) != EMPTY_TABLE; }
+
+// The shown rack gains or loses a tile: the seats' display counts it (hidden or not).
+static void CountRackChange(int cell, int before)
+{
+    if (cell >= SHOWN_RACK && cell < RACK_END && ValueIsTile(before) != ValueIsTile(Board[cell])) ShowSeats();
+}
+
+// The write and its look, as the change of the cell asks.
+static void WriteCell(int cell, int value, int delay)
 {
     switch (CellChange(cell, value)) {
     case CELL_UNCHANGED: return;
@@ -36,6 +48,13 @@ void SetCell(int cell, int value, int delay)
     } else {
         PutCell(cell, value);
     }
+}
+
+void SetCell(int cell, int value, int delay)
+{
+    int before = Board[cell >= 0 && cell < BOARD_CELLS ? cell : 0];
+    WriteCell(cell, value, delay);
+    if (cell >= 0 && cell < BOARD_CELLS) CountRackChange(cell, before);
 }
 
 void TakeSnapshot()

@@ -1,10 +1,14 @@
-// displays.cpp — the small displays around the board: draw button, monitor, hourglass.
+// displays.cpp — the small displays around the board: draw button, monitor, hourglass, the seats.
 #include "view/displays.h"
 
 #include "model/game_state.h"
+#include "platform/platform.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/sounds.h"
+#include "view/waits.h"
+
+#include <stdio.h>
 
 int HourglassPhase;
 
@@ -24,6 +28,34 @@ void ShowHourglass(int phase)
     if (phase == HourglassPhase) return;
     if (phase >= 0) HourglassPhase = phase;
     DrawCell(SPRITE_HOURGLASS + HourglassPhase, SLOT_HOURGLASS);
+}
+
+enum { SEATS_BLUE = 0x0000FA, SEATS_RED = 0xFA0000, SEATS_GAP = 1 };
+
+// The strip between the rack and the hourglass, above the draw button.
+static Rect SeatsArea()
+{
+    const Rect &rack = CellRect[SLOT_RACK], &glass = CellRect[SLOT_HOURGLASS], &draw = CellRect[SLOT_DRAW];
+    return Rect{rack.right + SEATS_GAP, rack.top, glass.left - SEATS_GAP, draw.top - SEATS_GAP};
+}
+
+// The tiles a seat holds: the shown rack's for the seat on turn, else its stored rack's.
+static int SeatTiles(int seat)
+{
+    return CountRackTiles(seat == CurrentSeat() ? SHOWN_RACK : RackBase(seat));
+}
+
+void ShowSeats()
+{
+    if (TurnCounter < 0 || PictureMode != 0) return;  // before a deal, or under a picture
+    Rect area = SeatsArea();
+    Sys->FillArea(&area, COLOUR_WINDOW);
+    int pitch = (area.bottom - area.top) / NUM_SEATS;
+    for (int seat = 0; seat <= LastPlayer; seat++) {
+        char text[16];
+        snprintf(text, sizeof text, "%d:%d", seat + 1, SeatTiles(seat));
+        Sys->WriteText(area.left, area.top + seat * pitch, text, FONT_SEATS, seat == CurrentSeat() ? SEATS_RED : SEATS_BLUE);
+    }
 }
 
 static int NothingPlayedFromRack()

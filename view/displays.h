@@ -1,4 +1,4 @@
-// displays.h — the small displays around the board: draw button, monitor, hourglass.
+// displays.h — the small displays around the board: draw button, monitor, hourglass, the seats.
 #pragma once
 
 extern int HourglassPhase;  // the hourglass frame shown
@@ -6,6 +6,10 @@ extern int HourglassPhase;  // the hourglass frame shown
 void ShowDrawButton(int sprite);
 void ShowComputerTurn();
 void ShowHourglass(int phase);
+// The seats' display beside the rack: each seat's number and how many tiles it holds (a hidden rack
+// by its count only), the seat on turn in red. Drawn with every change of a rack's count or of turn.
+enum { SEATS_FONT_HEIGHT = 12 };
+void ShowSeats();
 void UpdateDrawIcon(int hide);
 void ErrorSound();
 

@@ -39,6 +39,7 @@ void DrawGame()
     ShowStatus(TEXT_YOUR_TURN, -1);
     ShowHourglass(-1);
     DrawCell(SPRITE_RACK, SLOT_RACK);
+    ShowSeats();
     if (TurnCounter >= 0 && CountRackTiles(SHOWN_RACK) >= CountRackTiles(RackBase(CurrentSeat())))
         ShowDrawButton(SPRITE_DRAW_HAND);
     // Empty cells are not drawn: the background and the rack picture already show them.
