@@ -13,6 +13,7 @@
 #include "view/cell_frames.h"
 #include "view/layout.h"
 #include "view/selection.h"
+#include "view/spoken_board.h"
 #include "view/waits.h"
 
 #include <stdlib.h>
@@ -28,6 +29,10 @@ enum {
     KEY_BROOM = 'R',
     KEY_END_TURN = 'T',
     KEY_DRAW = 'D',
+    KEY_READ_ROW = 'L',
+    KEY_READ_RACK = 'H',
+    KEY_READ_TURN = 'V',
+    KEY_READ_CLOCK = 'K',
 };
 
 // The board's buttons, the hourglass and the draw icon, each pressed by a letter.
@@ -90,6 +95,20 @@ int CellAfterKey(int cell, int key)
     }
 }
 
+// ---- Reading ---------------------------------------------------------------------------------------------
+
+// The keys that have the screen reader say what the board shows; 1 for one of them.
+static int ReadingKey(int code)
+{
+    switch (code) {
+    case KEY_READ_ROW: AnnounceRowAt(KeyCell); return 1;
+    case KEY_READ_RACK: AnnounceRack(); return 1;
+    case KEY_READ_TURN: AnnounceTurn(); return 1;
+    case KEY_READ_CLOCK: AnnounceClock(); return 1;
+    default: return 0;
+    }
+}
+
 // ---- Presses ----------------------------------------------------------------------------------------
 
 static int ButtonSlot(int key)
@@ -137,6 +156,7 @@ int KeyToPress(const Message *key, Message *press)
         CancelSelection();
         return 0;
     }
+    if (!(modifiers & MOUSE_CTRL) && ReadingKey(code)) return 0;
     if (code == KEY_SPACE || code == KEY_RETURN) {
         Click(KeyCell, modifiers, code == KEY_RETURN, press);
         return 1;

@@ -153,6 +153,22 @@ struct MenuEntry {
     int accelerator;   // 'A'..'Z' for Ctrl+letter, KEY_F1 for F1, 0 for none
 };
 
+// ---- What a screen reader is told ------------------------------------------------------------------
+
+// The board is one picture; a screen reader learns what it shows from these texts, which the game writes
+// in the player's language as a player would say them. READER_CURSOR is the cell under the keyboard
+// cursor, the object that has the focus; the status line and the clock are texts a reader can read at
+// any time, and a new status text is said at once; READER_ANNOUNCE is said once (what a computer's turn
+// did, what a reading key asked for); each board button is a button with its name and state.
+enum ReaderPart {
+    READER_CURSOR, READER_STATUS, READER_CLOCK, READER_ANNOUNCE,
+    READER_HOURGLASS, READER_DRAW, READER_SORT_NUMBER, READER_SORT_COLOUR, READER_PLAYED, READER_CHECK, READER_BROOM,
+    READER_PARTS
+};
+enum { READER_BUTTON_FIRST = READER_HOURGLASS };
+// States: a button that cannot be pressed now; a cell whose tile is picked up.
+enum { READER_UNAVAILABLE = 1, READER_PICKED = 2 };
+
 // ---- The operations -------------------------------------------------------------------------------
 
 struct Platform {
@@ -244,6 +260,10 @@ struct Platform {
     // given, whatever their encoding. 1 when written.
     int (*ReadWholeFile)(const char *path, unsigned char *bytes, int size);
     int (*WriteWholeFile)(const char *path, const unsigned char *bytes, int size);
+
+    // A part of the board as a screen reader is to read it: its text (UTF-8), READER_* state flags and
+    // where it lies in game pixels (null: nowhere on the board).
+    void (*TellReader)(int part, const char *utf8, int state, const Rect *where);
 };
 
 enum {

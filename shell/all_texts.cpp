@@ -5,6 +5,7 @@
 #include "platform/language.h"
 #include "turns/rules_page.h"
 #include "view/resources.h"
+#include "view/spoken_texts.h"
 #include "view/string_table.h"
 #include "view/translation.h"
 
@@ -54,6 +55,7 @@ void ForEachText(void (*use)(const char *context, const char *swedish))
             if (IsShown(dialog, dialog->controls[i])) Give(CONTEXT_DIALOG, dialog->controls[i].text);
     }
     ForEachRulesText(GiveRulesText);
+    for (int id = 0; id < SPOKEN_COUNT; id++) Give(CONTEXT_SPOKEN, SwedishSpokenText(id));
     for (const char *button : BOX_BUTTON_TEXTS) Give(BOX_CONTEXT, button);
     Give(LANGUAGE_NAME_CONTEXT, LanguageName(SOURCE_LANGUAGE));
     for (const char *text : COMMAND_LINE_TEXTS) Give(COMMAND_LINE_CONTEXT, text);

@@ -21,6 +21,7 @@
 #include "view/messages.h"
 #include "view/resources.h"
 #include "view/sounds.h"
+#include "view/spoken_board.h"
 #include "view/string_table.h"
 #include "view/translation.h"
 #include "view/waits.h"
@@ -261,6 +262,14 @@ static void OnSetCursor()
     UpdateCursor(y, x);
 }
 
+// A key, a press, a command or a repaint may have moved the keyboard's cursor or changed its cell: the
+// screen reader hears the cell anew when its name changed.
+static int ChangesTheCursorCell(int kind)
+{
+    return kind == MSG_KEY || kind == MSG_PAINT || kind == MSG_COMMAND || kind == MSG_LBUTTON_DOWN ||
+           kind == MSG_RBUTTON_DOWN || kind == MSG_MBUTTON_DOWN;
+}
+
 void MainWindowProc(const Message *msg)
 {
     switch (msg->kind) {
@@ -282,6 +291,7 @@ void MainWindowProc(const Message *msg)
     case MSG_KEY: OnKey(msg); break;
     default: break;
     }
+    if (ChangesTheCursorCell(msg->kind)) TellCursor(KeyCell);
 }
 
 int RunProgram(int argc, char **argv)

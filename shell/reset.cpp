@@ -23,6 +23,7 @@
 #include "view/menu_marks.h"
 #include "view/refusal.h"
 #include "view/selection.h"
+#include "view/spoken_board.h"
 #include "view/waits.h"
 
 // Floor by floor, from the tables up; a new file with state adds its reset here.
@@ -52,6 +53,7 @@ void ResetGameTables()
     ResetSettingsDialogs();
     ResetPointer();
     ResetKeyboard();
+    ResetSpokenBoard();
 
     ResetMainWindow();
 }

@@ -77,10 +77,12 @@ TEST(RulesPage, ListsEveryKeyOfTheKeyboard)
     std::string page = RulesPageText();
     for (int letter = 'A'; letter <= 'Z'; letter++) {
         Message key = KeyMessage(letter, 0), press;
+        int announcements = Recorded.announcements;
         int pressesAButton = KeyToPress(&key, &press);
+        int readsOut = Recorded.announcements > announcements;
         HeadlessClearQueue();
         bool listed = page.find(std::string("<td><b>") + (char)letter + "</b></td>") != std::string::npos;
-        EXPECT_EQ(listed, pressesAButton == 1) << (char)letter;
+        EXPECT_EQ(listed, pressesAButton == 1 || readsOut) << (char)letter;
     }
     for (const char *key : {"Piltangenterna", "Home, End", "Mellanslag", "Retur", "Ctrl + Mellanslag", "Esc", "F1"})
         EXPECT_NE(page.find(std::string("<td><b>") + key + "</b></td>"), std::string::npos) << key;

@@ -115,6 +115,10 @@ static const KeyHelp KEY_HELP[] = {
     {"B", "visar brickorna som spelats denna tur"},
     {"G", "godkänner bordet: visar om alla grupper är giltiga"},
     {"R", "kvasten: rensar bordet"},
+    {"L", "läser upp raden under ramen, grupp för grupp (på brickhållaren: hela brickhållaren)"},
+    {"H", "läser upp brickorna i din brickhållare"},
+    {"V", "säger vems tur det är, hur många brickor varje spelare har och hur många som är kvar att dra"},
+    {"K", "läser upp klockan"},
     {"F1", "visar spelreglerna"},
 };
 static const int KEY_HELP_COUNT = sizeof KEY_HELP / sizeof KEY_HELP[0];

@@ -25,6 +25,7 @@
 #include "view/refusal.h"
 #include "view/selection.h"
 #include "view/sounds.h"
+#include "view/spoken_board.h"
 #include "view/table_check.h"
 #include "view/waits.h"
 
@@ -328,9 +329,11 @@ static int PlayComputerSeat(int previous, int seat)
     SwapRacks(previous, seat, Settings.ShowComputerTiles);
     ShowSeats();
     ShowStatus(TEXT_I_WANT_TO_PLAY, 1);
+    NoteTableBeforeTurn();
     int result = PlayComputerTurn();
     if (result < 0) return 0;
-    if (result == 0) DrawTileForTurn(DRAW_FOR_COMPUTER);
+    int drew = result == 0 ? DrawTileForTurn(DRAW_FOR_COMPUTER) : 0;
+    AnnounceComputerTurn(seat, drew);
     if (Settings.ShowComputerTiles && !DemoMode) {
         ShowStatus(TEXT_MY_TILES, 1);
         WaitForClick();

@@ -6,6 +6,7 @@
 #include "view/displays.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/spoken_board.h"
 #include "view/waits.h"
 
 #include <stdio.h>
@@ -48,6 +49,7 @@ void ShowClock()
     unsigned t = ElapsedSeconds;
     if (ExpertClockRuns()) t = ElapsedSeconds < (unsigned)TurnTimeLimit ? TurnTimeLimit - ElapsedSeconds : 0;
     unsigned minutes = t / 60, seconds = t % 60;
+    TellClock(minutes, seconds, ExpertClockRuns());
     if (minutes != 0 || seconds != 0) {
         char text[32];
         snprintf(text, sizeof text, "%3u:%2.2u", minutes, seconds);

@@ -8,6 +8,7 @@
 #include "view/frame_drawing.h"
 #include "view/displays.h"
 #include "view/layout.h"
+#include "view/spoken_board.h"
 #include "view/string_table.h"
 #include "view/waits.h"
 
@@ -158,6 +159,7 @@ static void WriteStatus()
         snprintf(name, sizeof name, "%.*s", prefixLength, StatusText);
         Sys->WriteText(STATUS_LEFT, y, name, font, NAME_RED);
     }
+    TellStatus(StatusText);
 }
 
 void ShowStatus(int textId, int wait)

@@ -400,6 +400,16 @@ void HideWindow()
     if (!Recorded.hiddenAtWave) Recorded.hiddenAtWave = 1 + Recorded.waves;
 }
 
+void TellReader(int part, const char *utf8, int state, const Rect *)
+{
+    if (part < 0 || part >= READER_PARTS) return;
+    snprintf(Recorded.reader[part], sizeof Recorded.reader[part], "%s", utf8 ? utf8 : "");
+    Recorded.readerState[part] = state;
+    Recorded.readerTold[part]++;
+    if (part == READER_ANNOUNCE)
+        snprintf(Recorded.announced[Recorded.announcements++ % READER_LOG_SIZE], BOX_TEXT_SIZE, "%s", utf8 ? utf8 : "");
+}
+
 }  // namespace
 
 const Platform HeadlessPlatform = {
@@ -414,6 +424,7 @@ const Platform HeadlessPlatform = {
     BuildMenu, EnableMenuEntry, CheckMenuEntry,
     ConfigPath, UseLanguageChoice,
     ReadRegularFile, ReplaceFileWhole,
+    TellReader,
 };
 
 void HeadlessReset()
@@ -491,3 +502,9 @@ void HeadlessDialogAction(int action, int controlId, const char *text, int x, in
 const char *HeadlessControlText(int id) { return controls[id].text.c_str(); }
 int HeadlessControlChecked(int id) { return controls[id].checked; }
 int HeadlessControlEnabled(int id) { return controls[id].enabled; }
+
+const char *HeadlessLastAnnouncement()
+{
+    if (Recorded.announcements == 0) return "";
+    return Recorded.announced[(Recorded.announcements - 1) % READER_LOG_SIZE];
+}

@@ -61,7 +61,7 @@ struct DrawRecord { int picture, sx, sy; Rect dst; int clipped; };
 struct FillRecord { Rect area; int colour; };
 enum { DRAW_LOG_SIZE = 4096, FILL_LOG_SIZE = 256, BOX_TEXT_SIZE = 512, TEXT_LOG_SIZE = 16 };
 struct TextRecord { int x, y, font, colour; char text[BOX_TEXT_SIZE]; };
-enum { MENU_IDS = 400 };  // command ids the recorded menu marks hold
+enum { MENU_IDS = 400, READER_LOG_SIZE = 8 };  // command ids the recorded menu marks hold
 struct HeadlessRecord {
     int pictures;                 // DrawPicture calls
     DrawRecord drawLog[DRAW_LOG_SIZE];  // the most recent ones, drawLog[pictures % DRAW_LOG_SIZE] next
@@ -92,5 +92,13 @@ struct HeadlessRecord {
     const char *menuText[MENU_IDS];  // each item's text as the menu was last built
     int languageChoices;             // UseLanguageChoice calls; the last one's choice
     char languageChoice[16];
+    // What a screen reader was told: each part's last text and state, how often it was told, and the
+    // most recent announcements (announced[announcements % READER_LOG_SIZE] next).
+    char reader[READER_PARTS][BOX_TEXT_SIZE];
+    int readerState[READER_PARTS];
+    int readerTold[READER_PARTS];
+    int announcements;
+    char announced[READER_LOG_SIZE][BOX_TEXT_SIZE];
 };
 extern HeadlessRecord Recorded;
+const char *HeadlessLastAnnouncement();  // "" when none was made since the reset

@@ -79,6 +79,11 @@ QString ResourcePath(const char *kind, int id, const char *suffix);  // (buffers
 // again when a dialog next shows them.
 void ReleaseDialogPictures();
 
+// The board's parts as a screen reader reads them (board_reader.cpp): the accessible object of the
+// board widget installed (before the window is made), and the game's texts for it.
+void InstallBoardReader();
+void QtTellReader(int part, const char *utf8, int state, const Rect *where);
+
 // The language (languages.cpp): StartLanguage takes the kept choice, or the environment's language,
 // before the application object is made; UseQtTexts gives Qt's own texts (file dialogs, standard
 // buttons), dates and numbers the language in use.

@@ -94,6 +94,7 @@ const Platform QtPlatform = {
     QtBuildMenu, QtEnableMenuEntry, QtCheckMenuEntry,
     QtConfigPath, QtUseLanguageChoice,
     ReadRegularFile, ReplaceFileWhole,
+    QtTellReader,
 };
 
 // While the application object starts: Qt ends the program with an abort when it finds no display
@@ -139,6 +140,7 @@ void StartQt(int &argc, char **argv)
     QApplication::setCursorFlashTime(0);
     // Qt's own texts (the file dialogs' buttons and labels) in the game's language.
     UseQtTexts();
+    InstallBoardReader();
     DrawIntoBoard();
     Sys = &QtPlatform;
 }

@@ -38,6 +38,8 @@ enum { SOUND_SIDE_MISSING, SOUND_SIDE_SILENT, SOUND_SIDE_HEARD };
 int QtSoundSide();
 // Whether `path` is the folder `folder` or lies inside it, links resolved; false when either is missing.
 bool QtInFolder(const QString &path, const QString &folder);
+// The last text the game told a screen reader for a part (READER_*).
+QString QtReaderText(int part);
 // Whether picture resource `picture` is read and kept in memory.
 bool QtPictureHeld(int picture);
 // Puts `image` in place of picture resource `picture` (tests draw from pictures whose pixels they know).
