@@ -166,7 +166,6 @@ void QtTellReader(int part, const char *utf8, int state, const Rect *where)
     p.text = text;
     p.game = game;
     p.state = state;
-    if (!QAccessible::isActive()) return;
     if (part == READER_ANNOUNCE) {
         Notify(part, QAccessible::NameChanged);
         Notify(part, QAccessible::Alert);
