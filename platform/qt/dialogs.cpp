@@ -41,6 +41,21 @@ enum { BUTTONS_MASK = 0x0F, ICON_MASK = 0xF0, BOX_OK_CANCEL = 1, BOX_ICON_STOP =
        BOX_ICON_INFORMATION = 0x40, ICON_PIXELS = 32,
        CAPTIONLESS_BORDER = 2, FRAME_SHOW_WAIT_MS = 2000, FRAME_SHOW_STEP_MS = 20 };
 
+void CentreOverBoard(QWidget *dialog);
+
+// A message box stands centred over the board, once its size is known as it shows.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QMessageBox::showEvent(e);
+        CentreOverBoard(this);
+    }
+};
+
 QMessageBox::Icon BoxIcon(int style)
 {
     switch (style & ICON_MASK) {
@@ -429,7 +444,7 @@ QString ButtonText(int button) { return QString::fromUtf8(Translate(BOX_CONTEXT,
 // else OK.
 int QtAskUser(const char *text, const char *caption, int style)
 {
-    QMessageBox box(Frame());
+    CentredBox box(Frame());
     box.setWindowTitle(QString::fromUtf8(caption ? caption : ""));
     // The text may name a file or a player: shown as its characters, never as markup.
     box.setTextFormat(Qt::PlainText);
@@ -446,7 +461,6 @@ int QtAskUser(const char *text, const char *caption, int style)
     if (buttons == BOX_OK_CANCEL || buttons == BOX_YES_NO_CANCEL) cancel = box.addButton(ButtonText(BOX_TEXT_CANCEL), QMessageBox::RejectRole);
     box.setDefaultButton(yes ? yes : ok);
     box.setEscapeButton(cancel ? cancel : no ? no : ok);
-    AwaitFrameOnScreen();  // then Qt centres the box over the window
     box.exec();
     QAbstractButton *picked = box.clickedButton();
     if (picked && picked == yes) return ANSWER_YES;

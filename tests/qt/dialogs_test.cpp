@@ -10,8 +10,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -356,6 +358,31 @@ TEST(Dialog, MarkupInATextControlIsShownAsItsCharacters)
     });
     EXPECT_EQ(Sys->RunDialog(&NAMED_DIALOG, NamedProc), ANSWER_OK);
     EXPECT_EQ(plain, 2);
+}
+
+// A box and a dialog stand centred over the board of the window shown.
+TEST(Dialog, BoxesAndDialogsStandCentredOverTheBoard)
+{
+    QRect area = QApplication::primaryScreen()->availableGeometry();
+    if (area.width() < 800 || area.height() < 600) GTEST_SKIP() << "a dialog would not fit the screen beside the window";
+    QtMainWindow()->show();
+    QtMainWindow()->setGeometry(area.adjusted(20, 40, -20, -20));
+    QWidget *board = QtMainWindow()->centralWidget();
+    QApplication::processEvents();
+    QPoint centre = board->mapToGlobal(board->rect().center());
+    QPoint boxCentre, dialogCentre;
+    WhenModalOpens([&boxCentre](QWidget *box) {
+        boxCentre = box->frameGeometry().center();
+        ChildWithText<QPushButton>(box, "Nej")->click();
+    });
+    Sys->AskUser("Vill du spara ditt spel?", "", BOX_YES_NO_CANCEL | BOX_ICON_QUESTION);
+    WhenModalOpens([&dialogCentre](QWidget *dialog) {
+        dialogCentre = dialog->frameGeometry().center();
+        ChildWithText<QPushButton>(dialog, "OK")->click();
+    });
+    Sys->RunDialog(&PAINTED, PaintedProc);
+    EXPECT_LE((boxCentre - centre).manhattanLength(), 4) << boxCentre.x() << "," << boxCentre.y();
+    EXPECT_LE((dialogCentre - centre).manhattanLength(), 4) << dialogCentre.x() << "," << dialogCentre.y();
 }
 
 }  // namespace
