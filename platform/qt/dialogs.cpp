@@ -305,6 +305,49 @@ std::vector<int> LayoutOrder(const DialogTemplate *t)
     return order;
 }
 
+// The nearest text (or a radio button's) on an edit field's row before it (side -1) or a text after it
+// (side 1): its label and its unit; -1 for none.
+int Beside(const DialogTemplate *t, const DialogControl &edit, int side)
+{
+    int best = -1, bestDistance = 0;
+    for (int i = 0; i < t->controlCount; i++) {
+        const DialogControl &c = t->controls[i];
+        if (c.kind != CONTROL_TEXT && !(side < 0 && c.kind == CONTROL_RADIO)) continue;
+        if (side > 0 && QString::fromUtf8(c.text).trimmed().endsWith(':')) continue;  // the label of what follows it
+        if (!(c.y < edit.y + edit.height && edit.y < c.y + c.height)) continue;
+        int distance = side < 0 ? edit.x - (c.x + c.width) : c.x - (edit.x + edit.width);
+        if (distance < -2) continue;
+        if (best < 0 || distance < bestDistance) best = i, bestDistance = distance;
+    }
+    return best;
+}
+
+QString Words(const char *text) { return QString::fromUtf8(text ? text : "").remove('&').remove(':').trimmed(); }
+
+// What a screen reader says of the controls besides their own text: an edit field is named by its
+// group box, its label and its unit ("Spelare 1", "Tidsbegränsningar Annan sekunder"), and a label
+// before it takes it as its buddy; a radio button or check box in a group box is described by the
+// box's title, so two "Normal" choices in two boxes are told apart.
+void NameForReaders(const DialogTemplate *t, const std::vector<QWidget *> &made)
+{
+    for (int i = 0; i < t->controlCount; i++) {
+        const DialogControl &c = t->controls[i];
+        const DialogControl &box = EnclosingBox(t, c);
+        QString title = &box != &c ? Words(box.text) : QString();
+        if (c.kind == CONTROL_EDIT) {
+            int label = Beside(t, c, -1), unit = Beside(t, c, 1);
+            QStringList name;
+            if (!title.isEmpty()) name << title;
+            if (label >= 0) name << Words(t->controls[label].text);
+            if (unit >= 0) name << Words(t->controls[unit].text);
+            made[i]->setAccessibleName(name.join(' '));
+            if (label >= 0 && t->controls[label].kind == CONTROL_TEXT) static_cast<QLabel *>(made[label])->setBuddy(made[i]);
+        } else if ((c.kind == CONTROL_RADIO || c.kind == CONTROL_CHECKBOX) && !title.isEmpty()) {
+            made[i]->setAccessibleDescription(title);
+        }
+    }
+}
+
 void BuildControls(OpenDialog *d, const DialogTemplate *t, QSize base)
 {
     QButtonGroup *radioGroup = nullptr;
@@ -321,6 +364,7 @@ void BuildControls(OpenDialog *d, const DialogTemplate *t, QSize base)
         if (c.id > 0) d->controls[c.id] = w;
         made[i] = w;
     }
+    NameForReaders(t, made);
     for (int i : LayoutOrder(t)) d->tabOrder.push_back(made[i]);
     for (size_t k = 1; k < d->tabOrder.size(); k++) QWidget::setTabOrder(d->tabOrder[k - 1], d->tabOrder[k]);
 }

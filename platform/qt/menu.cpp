@@ -89,7 +89,9 @@ void QtBuildMenu(const MenuEntry *entries, int count)
             if (subMenu) subMenu->addSeparator();
             else if (pullDown) pullDown->addSeparator();
         } else if (e.kind == MENU_ITEM) {
-            CommandAction *action = new CommandAction(text, bar, e.id);
+            // The key after a tab is the action's own shortcut (below): a reader names the entry
+            // by its words alone and says the shortcut from the action.
+            CommandAction *action = new CommandAction(text.section('\t', 0, 0), bar, e.id);
             if (subMenu) subMenu->addAction(action);
             else if (pullDown) pullDown->addAction(action);
             else bar->addAction(action);

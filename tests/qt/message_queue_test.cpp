@@ -209,7 +209,7 @@ TEST_F(QueueTest, MenuPicksAndAcceleratorsBecomeCommandsWithTheirSource)
     QtMainWindow()->show();
     QtMainWindow()->windowHandle()->requestActivate();  // keys reach the active window only
     ASSERT_TRUE(QTest::qWaitForWindowActive(QtMainWindow()->windowHandle()));
-    QAction *pause = MenuAction("&Paus\tCtrl+P");
+    QAction *pause = MenuAction("&Paus");
     ASSERT_NE(pause, nullptr);
     Sys->EnableMenuEntry(CMD_CONTINUE, 0);  // as the game keeps it while nothing is paused
     pause->trigger();
