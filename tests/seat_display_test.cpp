@@ -77,21 +77,26 @@ TEST(SeatDisplay, EachSeatsCountWithTheSeatOnTurnInRed)
     }
 }
 
-// Laying a tile from the shown rack, hidden or not, counts down at once; a move within the rack does not.
-TEST(SeatDisplay, ATileLeavingTheShownRackCountsAtOnce)
+// A tile leaving the shown rack counts down at once, on the seat's own line; a move within the rack
+// changes no count. A hidden rack's count waits for the end of its seat's play.
+TEST(SeatDisplay, ATileLeavingTheShownRackCountsAtOnceAHiddenOneAsItsPlayEnds)
 {
     FourSeatsSeat2OnTurn();
+    Settings.ShowComputerTiles = 1;
     int texts = Recorded.texts;
-    SetCell(SHOWN_RACK + 1, EMPTY_RACK, 0);  // the rack is hidden: stored, not drawn
-    std::vector<SeatLine> lines = SeatLinesSince(texts);
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[2], (SeatLine{"3:8", IN_RED}));
+    SetCell(SHOWN_RACK + 1, EMPTY_RACK, 0);
+    EXPECT_EQ(SeatLinesSince(texts), std::vector<SeatLine>({{"3:8", IN_RED}}));
     texts = Recorded.texts;
     SetCell(SHOWN_RACK + 40, Tile("b5"), 0);
-    SetCell(SHOWN_RACK + 2, EMPTY_RACK, 0);  // the tile moved along the rack: 8 again after 9
-    lines = SeatLinesSince(texts);
-    ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[6], (SeatLine{"3:8", IN_RED}));
+    SetCell(SHOWN_RACK + 2, EMPTY_RACK, 0);  // the tile moved along the rack: 9, then 8 again
+    EXPECT_EQ(SeatLinesSince(texts), std::vector<SeatLine>({{"3:9", IN_RED}, {"3:8", IN_RED}}));
+
+    Settings.ShowComputerTiles = 0;
+    texts = Recorded.texts;
+    SetCell(SHOWN_RACK + 3, EMPTY_RACK, 0);
+    EXPECT_TRUE(SeatLinesSince(texts).empty());
+    ShowSeatOnTurn();
+    EXPECT_EQ(SeatLinesSince(texts), std::vector<SeatLine>({{"3:7", IN_RED}}));
 }
 
 // The whole board's repaint shows it too, and nothing is shown before a deal.
@@ -105,4 +110,21 @@ TEST(SeatDisplay, ARepaintShowsItAndNothingBeforeADeal)
     texts = Recorded.texts;
     PaintWindow();
     EXPECT_TRUE(SeatLinesSince(texts).empty());
+}
+
+// After a cycle of four seats played by the computer, the display tells each seat's tiles as its
+// rack holds them, the person's seat on turn.
+TEST(SeatDisplay, AfterACycleOfTurnsEachSeatsCountIsItsRacks)
+{
+    StartDemonstration(4, LEVEL_NORMAL, RULES_STANDARD, 3);
+    ASSERT_EQ(CurrentSeat(), 0);
+    std::vector<SeatLine> lines = SeatLinesSince(Recorded.texts - TEXT_LOG_SIZE);
+    ASSERT_GE(lines.size(), 4u);
+    lines.erase(lines.begin(), lines.end() - 4);
+    std::vector<SeatLine> expected;
+    for (int seat = 0; seat < 4; seat++) {
+        int tiles = CountRackTiles(seat == 0 ? SHOWN_RACK : RackBase(seat));
+        expected.push_back({std::to_string(seat + 1) + ":" + std::to_string(tiles), seat == 0 ? IN_RED : IN_BLUE});
+    }
+    EXPECT_EQ(lines, expected);
 }

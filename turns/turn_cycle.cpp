@@ -333,6 +333,7 @@ static int PlayComputerSeat(int previous, int seat)
     int result = PlayComputerTurn();
     if (result < 0) return 0;
     int drew = result == 0 ? DrawTileForTurn(DRAW_FOR_COMPUTER) : 0;
+    ShowSeatOnTurn();  // a hidden rack's count, as its play ends
     AnnounceComputerTurn(seat, drew);
     if (Settings.ShowComputerTiles && !DemoMode) {
         ShowStatus(TEXT_MY_TILES, 1);

@@ -14,10 +14,13 @@
 
 static int ValueIsTile(int value) { return value != 0 && abs(value) != EMPTY_RACK && abs(value) != EMPTY_TABLE; }
 
-// The shown rack gains or loses a tile: the seats' display counts it (hidden or not).
+// The shown rack gains or loses a tile: the seats' display counts it. A hidden rack's count is shown
+// as its seat's play ends (turn_cycle.cpp).
 static void CountRackChange(int cell, int before)
 {
-    if (cell >= SHOWN_RACK && cell < RACK_END && ValueIsTile(before) != ValueIsTile(Board[cell])) ShowSeats();
+    if (cell < SHOWN_RACK || cell >= RACK_END || ValueIsTile(before) == ValueIsTile(Board[cell])) return;
+    if (CurrentIsComputer != 0 && !Settings.ShowComputerTiles) return;
+    ShowSeatOnTurn();
 }
 
 // The write and its look, as the change of the cell asks.

@@ -45,17 +45,34 @@ static int SeatTiles(int seat)
     return CountRackTiles(seat == CurrentSeat() ? SHOWN_RACK : RackBase(seat));
 }
 
+static int SeatsPitch(const Rect &area) { return (area.bottom - area.top) / NUM_SEATS; }
+
+static void WriteSeatLine(const Rect &area, int seat)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%d:%d", seat + 1, SeatTiles(seat));
+    Sys->WriteText(area.left, area.top + seat * SeatsPitch(area), text, FONT_SEATS,
+                   seat == CurrentSeat() ? SEATS_RED : SEATS_BLUE);
+}
+
+static int SeatsShown() { return TurnCounter >= 0 && PictureMode == 0; }  // not before a deal, nor under a picture
+
 void ShowSeats()
 {
-    if (TurnCounter < 0 || PictureMode != 0) return;  // before a deal, or under a picture
+    if (!SeatsShown()) return;
     Rect area = SeatsArea();
     Sys->FillArea(&area, COLOUR_WINDOW);
-    int pitch = (area.bottom - area.top) / NUM_SEATS;
-    for (int seat = 0; seat <= LastPlayer; seat++) {
-        char text[16];
-        snprintf(text, sizeof text, "%d:%d", seat + 1, SeatTiles(seat));
-        Sys->WriteText(area.left, area.top + seat * pitch, text, FONT_SEATS, seat == CurrentSeat() ? SEATS_RED : SEATS_BLUE);
-    }
+    for (int seat = 0; seat <= LastPlayer; seat++) WriteSeatLine(area, seat);
+}
+
+void ShowSeatOnTurn()
+{
+    if (!SeatsShown()) return;
+    Rect area = SeatsArea();
+    int seat = CurrentSeat();
+    Rect line = {area.left, area.top + seat * SeatsPitch(area), area.right, area.top + (seat + 1) * SeatsPitch(area)};
+    Sys->FillArea(&line, COLOUR_WINDOW);
+    WriteSeatLine(area, seat);
 }
 
 static int NothingPlayedFromRack()

@@ -10,6 +10,7 @@ void ShowHourglass(int phase);
 // by its count only), the seat on turn in red. Drawn with every change of a rack's count or of turn.
 enum { SEATS_FONT_HEIGHT = 12 };
 void ShowSeats();
+void ShowSeatOnTurn();  // the line of the seat on turn alone, when only its count changed
 void UpdateDrawIcon(int hide);
 void ErrorSound();
 
