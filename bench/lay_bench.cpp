@@ -1,5 +1,5 @@
 // lay_bench.cpp — the time of the Mästare level's choice of a move, over positions from seeded games:
-// every rule set, two to four seats, each seat's turn from the deal to the end.
+// every rule set, two to four seats, Expert's games and Mästare's, each seat's turn from deal to end.
 //
 //   taskset -c 11 build/bench/lay_bench --benchmark_filter=MasterLay
 #include "computer/lay_search.h"
@@ -33,7 +33,7 @@ struct Position {
 
 // A seeded demonstration in which every seat is a person's, so that each step is one seat's turn and
 // the shown rack before it is the rack of the seat about to play.
-void DealGame(int rules, int players, unsigned seed)
+void DealGame(int level, int rules, int players, unsigned seed)
 {
     HeadlessReset();
     ResetGameTables();
@@ -46,7 +46,7 @@ void DealGame(int rules, int players, unsigned seed)
         IsComputer[seat] = 0;
         memcpy(PlayerNames + NAME_FIELD * seat, "Anna", 4);
     }
-    ApplyLevel(LEVEL_EXPERT);
+    ApplyLevel(level);
     SeedRandom(seed);
     DealNewGame();
     DoCommand(CMD_DEMONSTRATION);
@@ -68,15 +68,16 @@ Position TakePosition()
 std::vector<Position> CollectPositions()
 {
     std::vector<Position> positions;
-    for (int rules = RULES_STANDARD; rules <= RULES_WRAP_NO_JOKERS; rules++)
-        for (int players = 2; players <= NUM_SEATS; players++)
-            for (unsigned seed = 1; seed <= GAMES_PER_KIND; seed++) {
-                DealGame(rules, players, seed);
-                for (int step = 0; step < STEP_LIMIT && GameGoesOn(); step++) {
-                    positions.push_back(TakePosition());
-                    DemoStep();
+    for (int level : {LEVEL_EXPERT, LEVEL_MASTER})
+        for (int rules = RULES_STANDARD; rules <= RULES_WRAP_NO_JOKERS; rules++)
+            for (int players = 2; players <= NUM_SEATS; players++)
+                for (unsigned seed = 1; seed <= GAMES_PER_KIND; seed++) {
+                    DealGame(level, rules, players, seed);
+                    for (int step = 0; step < STEP_LIMIT && GameGoesOn(); step++) {
+                        positions.push_back(TakePosition());
+                        DemoStep();
+                    }
                 }
-            }
     return positions;
 }
 

@@ -22,7 +22,7 @@ enum {
     COLOUR_STATES = SLOT_VALUES * SLOT_VALUES * SLOT_VALUES * 3,  // three slots and 0..2 kept-back 1s
     LAST_NUMBER = 14,
     PHASES = 3,            // number 1 (where 1s may be kept back), 2..13, 14: the steps that differ
-    MAX_OPTIONS = 60000,   // every colour step the searches have met, kept for the program's life
+    MAX_OPTIONS = 65536,   // every colour step there is (58,443 of them), built once as met
     MAX_STATES = 24576,    // states of one number: beyond this the search gives up
     MAX_PARTIALS = 65536,  // partial states within one number
     WORK_LIMIT = 500000,   // partial states offered in one search: the bound on its time
