@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/qt/unpacked_picture.h"
 
 namespace {
@@ -209,7 +210,18 @@ QFont UsedFont(int font)
     return made->second.font;
 }
 
-// (x, y) is the top-left corner of the text; the background shows through between the letters.
+// What a text written on the board at (x, y) stands on: the pixel at its top-left corner, above the
+// letters, which the game has filled (the status line, the clock) before it writes.
+static QColor GroundAt(int x, int y)
+{
+    QImage *image = Target();
+    int scale = int(image->devicePixelRatio());
+    QPoint at(x * scale, y * scale);
+    return image->rect().contains(at) ? image->pixelColor(at) : GameColour(COLOUR_WINDOW);
+}
+
+// (x, y) is the top-left corner of the text; the background shows through between the letters. On
+// the board the text's colour is kept readable on that background (legible_colour.cpp).
 void QtWriteText(int x, int y, const char *utf8, int font, int colour)
 {
     if (!target || !utf8) return;
@@ -218,7 +230,7 @@ void QtWriteText(int x, int y, const char *utf8, int font, int colour)
     QFontMetrics metrics(used);
     QPainter p(Target());
     p.setFont(used);
-    p.setPen(GameColour(colour));
+    p.setPen(targetWidget == Board() ? LegibleOn(GameColour(colour), GroundAt(x, y)) : GameColour(colour));
     p.drawText(x, y + metrics.ascent(), text);
     // The ink's bounds, widened by a pixel for the smoothing of the letters' edges.
     QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent()).adjusted(-1, -1, 1, 1);

@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 
+class QColor;
 class QImage;
 class QString;
 class QMainWindow;
@@ -38,6 +39,12 @@ enum { SOUND_SIDE_MISSING, SOUND_SIDE_SILENT, SOUND_SIDE_HEARD };
 int QtSoundSide();
 // Whether `path` is the folder `folder` or lies inside it, links resolved; false when either is missing.
 bool QtInFolder(const QString &path, const QString &folder);
+// Text colours readable on their ground (legible_colour.cpp): the contrast of two colours (1 to 21), and
+// the colour itself when it reaches LEGIBLE_CONTRAST against the ground, else the nearest one that does.
+// Every text written on the board is drawn so.
+constexpr double LEGIBLE_CONTRAST = 4.5;
+double ContrastRatio(const QColor &a, const QColor &b);
+QColor LegibleOn(const QColor &text, const QColor &ground);
 // The last text the game told a screen reader for a part (READER_*).
 QString QtReaderText(int part);
 // Whether picture resource `picture` is read and kept in memory.
