@@ -1,6 +1,7 @@
 // probe_minimal.cpp — the yardstick: a bare Qt 6 main window like the game's, a menu bar with a few
-// pull-downs over a client widget of the large board's size, up to its first paint, then Qt's own
-// event loop left idle for the given number of seconds.
+// pull-downs over a client widget of the large board's size, opened maximised as the game opens (a
+// window manager grows it to the screen; without one it keeps its size), up to its first paint, then
+// Qt's own event loop left idle for the given number of seconds.
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -25,11 +26,8 @@ bool painted;
 // The client area: fills itself, as the game's board copies its picture over the whole of it.
 class Board : public QWidget {
 public:
-    Board()
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFixedSize(BOARD_WIDTH, BOARD_HEIGHT);
-    }
+    Board() { setAttribute(Qt::WA_OpaquePaintEvent); }
+    QSize sizeHint() const override { return QSize(BOARD_WIDTH, BOARD_HEIGHT); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -54,7 +52,8 @@ int main(int argc, char **argv)
         for (const char *entry : ENTRIES) pullDown->addAction(QString::fromUtf8(entry));
     }
     window.setCentralWidget(new Board());
-    window.show();
+    window.resize(window.sizeHint());
+    window.showMaximized();
     while (!painted) app.processEvents(QEventLoop::WaitForMoreEvents);
     long long cpu = CpuUs(), wall = MonotonicNs();
     QTimer::singleShot(idleSeconds * 1000, &app, &QApplication::quit);
