@@ -22,6 +22,7 @@
 #include "view/waits.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMainWindow>
 #include <QTimer>
@@ -79,25 +80,44 @@ void Idle(int seconds)
 
 // A relayout as the player makes one: the window restored and maximised in turn through the window
 // system, the game laying out its board for the new state, drawing it whole and painting it. A round
-// ends once the window has its new state, the game has painted, and Qt has painted the board since and
-// handed it to the screen. Each round's wall and CPU time, by the state it ended in.
+// ends once the window has its new state, the game has taken a paint request and painted, and Qt has
+// painted the board since and handed it to the screen. Each round's wall and CPU time, by the state it
+// ended in.
 void Relayouts(int rounds)
 {
+    enum { SETTLE_MS = 500, ASK_AGAIN_MS = 2000 };
     QMainWindow *window = QtMainWindow();
+    // The window manager may still be maximising the window that has just shown (or, in an earlier
+    // build, the window may have opened restored in the large layout): it starts maximised and settled,
+    // so that every round changes the layout.
+    window->showMaximized();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < SETTLE_MS || !window->isMaximized()) {
+        QApplication::processEvents(QEventLoop::AllEvents, SETTLE_MS);
+        Message m;
+        while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1))
+            if (m.kind != MSG_TIMER) MainWindowProc(&m);
+    }
     for (int i = 0; i < rounds; i++) {
         bool maximise = !window->isMaximized();
         long long cpu = CpuUs(), wall = MonotonicNs();
-        if (maximise)
-            window->showMaximized();
-        else
-            window->showNormal();
+        QElapsedTimer asked;
         long paintedSince = -1;
         for (;;) {
+            // A window manager busy with the window's last change may pass over a request: asked again.
+            if (!asked.isValid() || (window->isMaximized() != maximise && asked.elapsed() > ASK_AGAIN_MS)) {
+                asked.start();
+                if (maximise)
+                    window->showMaximized();
+                else
+                    window->showNormal();
+            }
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             Message m;
             while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1)) {
                 if (m.kind == MSG_TIMER) continue;
-                if (m.kind == MSG_PAINT || m.kind == MSG_SIZE) paintedSince = paints;
+                if (m.kind == MSG_PAINT) paintedSince = paints;
                 MainWindowProc(&m);
             }
             if (window->isMaximized() == maximise && paintedSince >= 0 && paints > paintedSince) break;

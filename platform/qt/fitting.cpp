@@ -35,9 +35,10 @@ QPoint DeviceToGame(const BoardView &view, QPointF device)
     return QPoint(qFloor(game.x() + ROUNDING), qFloor(game.y() + ROUNDING));
 }
 
-int BufferScale(const BoardView &view)
+int BufferScale(const BoardView &view, int screenScale)
 {
-    return std::clamp(qRound(view.scale), 1, LARGEST_BUFFER_SCALE);
+    int scale = view.whole ? qRound(view.scale) : std::min(qFloor(view.scale + ROUNDING), screenScale);
+    return std::clamp(scale, 1, LARGEST_BUFFER_SCALE);
 }
 
 bool ShownPixelForPixel(const BoardView &view, int bufferScale)

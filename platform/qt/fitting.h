@@ -23,10 +23,12 @@ BoardView FitBoard(QSize game, QSizeF client);
 // in the margins.
 QPoint DeviceToGame(const BoardView &view, QPointF device);
 
-// Device pixels per game pixel that the back buffer holds for this view: the whole number nearest its
-// scale (within a limit on its memory), so the buffer is about the size it is shown at: a board shown a
-// little larger than its game pixels is not drawn, and held in memory, at twice its size in each way.
-int BufferScale(const BoardView &view);
+// Device pixels per game pixel that the back buffer holds for this view, within a limit on its memory:
+// a whole scale itself, so the board shows pixel for pixel; otherwise the whole scale below the shown
+// one, and no finer than `screenScale` (the screen's own, WholeScale of its ratio), so the buffer is
+// never larger than the board as shown: a board maximised to 1.56 times its game pixels on a screen of
+// ratio 1 is drawn, held and scaled from its game pixels, not from twice them in each way.
+int BufferScale(const BoardView &view, int screenScale);
 
 // Whether a buffer of `bufferScale` shows in this view by repeating whole pixels (no smoothing).
 bool ShownPixelForPixel(const BoardView &view, int bufferScale);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtMath>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/message_queue.h"
@@ -47,6 +48,7 @@ int ButtonKind(Qt::MouseButton button, int offset)
 
 const QColor MARGIN(0x1E, 0x22, 0x26);  // around the board: a dark neutral, never the system's grey
 const int REMEMBER_DELAY_MS = 500;      // a resize by dragging sends many sizes: the last one is kept
+const int BAND_ROWS = 64;               // device rows scaled in one drawing on the program's own thread
 // The frame of a window not yet shown is not known: room for a usual title bar and borders.
 const QMargins FRAME_ALLOWANCE(8, 32, 8, 8);
 
@@ -113,6 +115,7 @@ public:
     }
 
     QSizeF DevicePixels() const { return QSizeF(size()) * devicePixelRatioF(); }
+    int ScaleForView() const { return BufferScale(view, WholeScale(devicePixelRatioF())); }
 
     // A new buffer of `game` pixels at the scale the client area shows it; the caller has it painted.
     // The board may now lie elsewhere: the whole client area is shown anew, margins included.
@@ -121,7 +124,7 @@ public:
         view = FitBoard(game, DevicePixels());
         fittedRatio = devicePixelRatioF();
         buffer = QImage();  // freed first, so the old and the new buffer never take memory together
-        buffer = NewBuffer(game.width(), game.height(), BufferScale(view));
+        buffer = NewBuffer(game.width(), game.height(), ScaleForView());
         update();
     }
 
@@ -131,7 +134,7 @@ public:
     {
         view = FitBoard(GameRect(buffer).size(), DevicePixels());
         fittedRatio = devicePixelRatioF();
-        int scale = BufferScale(view);
+        int scale = ScaleForView();
         if (scale == int(buffer.devicePixelRatio())) return;
         QRect game = GameRect(buffer);
         QImage rescaled = NewBuffer(game.width(), game.height(), scale);
@@ -177,35 +180,73 @@ protected:
         QRectF shown(view.shown.topLeft() / ratio, view.shown.size() / ratio);
         QRect inside = UnitsWithin(shown);
         // What lies inside the board is painted over below: the margin colour is written only around it.
-        p.setClipRegion(QRegion(e->rect()) - inside);
-        p.fillRect(e->rect(), MARGIN);
-        p.setClipping(false);
+        FillEach(&p, e->region() - inside, MARGIN);
         // A buffer of one colour shows as that colour at any scale: no need to scale it.
         if (drawn.isEmpty()) {
             p.fillRect(shown, GameColour(COLOUR_WINDOW));
             return;
         }
         p.setRenderHint(QPainter::SmoothPixmapTransform, !ShownPixelForPixel(view, int(buffer.devicePixelRatio())));
-        if (!drawn.contains(GameRect(buffer))) ScaleOnlyWhatWasDrawn(&p, shown, inside);
-        p.drawImage(shown, buffer);
+        QRegion scaled = e->region();
+        if (!drawn.contains(GameRect(buffer))) scaled = OnlyWhatWasDrawn(&p, shown, inside, scaled);
+        DrawScaled(&p, shown, scaled);
+    }
+
+    // Each rectangle of the area filled on its own: a fill clipped to one rectangle is written at once,
+    // where one clipped to a region goes row by row.
+    static void FillEach(QPainter *p, const QRegion &area, const QColor &colour)
+    {
+        for (const QRect &r : area) {
+            p->setClipRect(r);
+            p->fillRect(r, colour);
+        }
+        p->setClipping(false);
+    }
+
+    // Qt's raster engine hands a drawing of a hundred rows or so and more to its thread pool, whose
+    // threads then wake at every paint. A paint of a small part of the board (a flying tile, a cell,
+    // the clock) scales that part in bands of BAND_ROWS device rows, each a drawing of its own clipped
+    // to one rectangle, all on this thread; one of most of the board (a relayout) keeps the pool, which
+    // has it on the screen sooner. The bands split the area by rows, and the scaled drawing works out
+    // each row on its own, so the picture is the same to the last shade.
+    void DrawScaled(QPainter *p, const QRectF &shown, const QRegion &area)
+    {
+        if (2 * AreaOf(area) > shown.width() * shown.height()) {
+            p->setClipRegion(area);
+            p->drawImage(shown, buffer);
+            return;
+        }
+        int band = std::max(1, int(BAND_ROWS / devicePixelRatioF()));
+        for (const QRect &r : area)
+            for (int top = r.top(); top <= r.bottom(); top += band) {
+                p->setClipRect(QRect(r.left(), top, r.width(), std::min(band, r.bottom() + 1 - top)));
+                p->drawImage(shown, buffer);
+            }
+        p->setClipping(false);
+    }
+
+    static double AreaOf(const QRegion &area)
+    {
+        double sum = 0;
+        for (const QRect &r : area) sum += double(r.width()) * r.height();
+        return sum;
     }
 
     // Scaling the buffer is the costly part of a paint, and the first paints come while the game has
     // drawn little. Where the buffer holds only the window colour the scaled picture is that colour
-    // too, so those units are filled, and the scaled drawing is clipped to the rest: the rows of what
-    // was drawn (widened by a game pixel, which the smoothing reaches) and a band along the board's
-    // edges, whose partly covered units only the scaled drawing itself decides. The rows are clipped
-    // whole because the smoothing steps along a row from where the row's drawing starts: a row begun
-    // elsewhere could come out a shade different.
-    void ScaleOnlyWhatWasDrawn(QPainter *p, const QRectF &shown, const QRect &inside)
+    // too, so those units of the damaged area are filled, and what is left to scale is returned: the
+    // rows of what was drawn (widened by a game pixel, which the smoothing reaches) and a band along
+    // the board's edges, whose partly covered units only the scaled drawing itself decides. The rows
+    // are taken whole because the smoothing steps along a row from where the row's drawing starts: a
+    // row begun elsewhere could come out a shade different.
+    QRegion OnlyWhatWasDrawn(QPainter *p, const QRectF &shown, const QRect &inside, const QRegion &damaged)
     {
         QRect whole = shown.toAlignedRect();
         QRect rows = UnitsOf(drawn.adjusted(-1, -1, 1, 1));
         rows = QRect(whole.left(), rows.top(), whole.width(), rows.height());
         QRegion scaled = QRegion(rows) + (QRegion(whole) - inside);
-        p->setClipRegion(QRegion(inside) - scaled);
-        p->fillRect(inside, GameColour(COLOUR_WINDOW));
-        p->setClipRegion(scaled);
+        FillEach(p, (QRegion(inside) - scaled) & damaged, GameColour(COLOUR_WINDOW));
+        return scaled & damaged;
     }
 
     // A press in the margins is on the window but on nothing of the board: it reaches the game just

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(Fitting, TheBoardTakesTheLargestScaleThatFitsCentredOnWholeDevicePixels)
@@ -77,30 +79,43 @@ TEST(Fitting, APointMapsBackToTheGamePixelShownUnderItAndAMarginToNone)
     }
 }
 
-TEST(Fitting, TheBufferHoldsTheWholeScaleNearestTheShownOneAndAWholeScaleIsShownPixelForPixel)
+TEST(Fitting, TheBufferIsNoLargerThanTheBoardShownAndAWholeScaleIsShownPixelForPixel)
 {
     struct Case {
-        QSizeF client;  // for a board of 100 x 100 game pixels
+        QSizeF client;    // for a board of 100 x 100 game pixels
+        int screenScale;  // the screen's whole scale
         int bufferScale;
         bool pixelForPixel;
     } cases[] = {
-        {{100, 100}, 1, true},
-        {{80, 80}, 1, false},
-        {{120, 120}, 1, false},
-        {{149, 149}, 1, false},
-        {{150, 150}, 2, false},
-        {{200, 200}, 2, true},
-        {{300, 300}, 3, true},
-        {{250, 250}, 3, false},
-        {{400, 400}, 4, true},
+        {{100, 100}, 1, 1, true},
+        {{80, 80}, 1, 1, false},
+        {{120, 120}, 1, 1, false},
+        {{150, 150}, 1, 1, false},
+        {{199, 199}, 1, 1, false},
+        {{200, 200}, 1, 2, true},
+        {{300, 300}, 1, 3, true},
+        {{250, 250}, 1, 1, false},
+        {{315, 315}, 1, 1, false},  // maximised on 3840 x 2160
+        {{400, 400}, 1, 4, true},
+        // On a dense screen the buffer keeps the screen's scale when the board shows larger, and takes
+        // the whole scale below the shown one when it shows smaller.
+        {{200, 200}, 2, 2, true},
+        {{250, 250}, 2, 2, false},
+        {{315, 315}, 2, 2, false},
+        {{150, 150}, 2, 1, false},
+        {{90, 90}, 2, 1, false},
+        {{350, 350}, 3, 3, false},
         // Past the limit on its memory the buffer stays at four; eight is whole blocks of it again.
-        {{600, 600}, 4, false},
-        {{800, 800}, 4, true},
+        {{600, 600}, 1, 4, false},
+        {{800, 800}, 1, 4, true},
+        {{900, 900}, 6, 4, false},
     };
     for (const Case &c : cases) {
         BoardView view = FitBoard(QSize(100, 100), c.client);
-        EXPECT_EQ(BufferScale(view), c.bufferScale) << c.client.width();
-        EXPECT_EQ(ShownPixelForPixel(view, BufferScale(view)), c.pixelForPixel) << c.client.width();
+        int scale = BufferScale(view, c.screenScale);
+        EXPECT_EQ(scale, c.bufferScale) << c.client.width() << " at " << c.screenScale;
+        EXPECT_EQ(ShownPixelForPixel(view, scale), c.pixelForPixel) << c.client.width() << " at " << c.screenScale;
+        EXPECT_LE(scale, std::max(1.0, view.scale + ROUNDING)) << c.client.width() << " at " << c.screenScale;
     }
 }
 

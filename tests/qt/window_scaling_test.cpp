@@ -13,8 +13,10 @@
 #include "view/waits.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <QApplication>
+#include <QBackingStore>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPalette>
@@ -26,6 +28,7 @@
 #include <QWidget>
 
 void RememberedWindow(QSize *size, bool *maximised);
+QRect GameToBoardUnits(const QRect &game);
 
 namespace {
 
@@ -248,6 +251,68 @@ TEST_F(WindowScalingTest, TheBoardShowsTheWholeBufferScaledHoweverLittleWasDrawn
             p.drawImage(QRectF(view.shown.topLeft() / ratio, view.shown.size() / ratio), buffer);
             p.end();
             EXPECT_TRUE(shown == whole);
+        }
+    }
+}
+
+// The client area as the window last painted it, in device pixels: its part of the window's backing
+// store (the screen's own picture of the window may hold fewer pixels than the device has).
+QImage ClientAsPainted()
+{
+    QApplication::processEvents();
+    QWidget *board = BoardWidget();
+    QPaintDevice *store = QtMainWindow()->backingStore()->paintDevice();
+    if (!store || store->devType() != QInternal::Image) return QImage();
+    const QImage &window = *static_cast<QImage *>(store);
+    qreal ratio = board->devicePixelRatioF();
+    QPoint corner = (QPointF(board->mapTo(QtMainWindow(), QPoint(0, 0))) * ratio).toPoint();
+    return window.copy(QRect(corner, (QSizeF(board->size()) * ratio).toSize())).convertToFormat(QImage::Format_RGB32);
+}
+
+// A small area drawn on a board shown smoothed is scaled on its own, in bands of rows: on the screen
+// it must be the buffer scaled there, to the last shade, as one drawing clipped to the area would
+// show it, and nothing around it may change.
+TEST_F(WindowScalingTest, ASmallAreaDrawnShowsAsTheBufferScaledThereAndNothingElseChanges)
+{
+    // At a ratio that is not whole the window's clip and this test's fall on device pixels each by its
+    // own rounding, and a row begun a pixel apart is smoothed a shade apart: ratios 1 and 2 tell.
+    qreal ratio = BoardWidget()->devicePixelRatioF();
+    if (ratio != qRound(ratio)) GTEST_SKIP() << "the clip's device pixels are Qt's own at ratio " << ratio;
+    const QSize clients[] = {{1128, 780}, {1800, 1200}, {1200, 1008}};
+    const Rect spots[] = {{40, 40, 100, 130}, {0, 300, 300, 312}, {500, 20, 512, 500}};
+    for (QSize client : clients) {
+        SizeClientArea(client);
+        QSize game = BoardGamePixels();
+        BoardView view = FitBoard(game, QSizeF(client));
+        ASSERT_FALSE(ShownPixelForPixel(view, int(QtBackBuffer()->devicePixelRatio())));
+        for (const Rect &spot : spots) {
+            SCOPED_TRACE(testing::Message() << client.width() << " x " << client.height() << ", spot at " << spot.left << ", " << spot.top);
+            Rect all = {0, 0, game.width(), game.height()};
+            Sys->FillArea(&all, BOARD_COLOUR);
+            QImage before = ClientAsPainted();
+            ASSERT_FALSE(before.isNull());
+            // Cells of shifting colours, so that every shade of the smoothing shows.
+            for (int y = spot.top; y < spot.bottom; y += 3)
+                for (int x = spot.left; x < spot.right; x += 2) {
+                    Rect cell = {x, y, std::min(x + 2, spot.right), std::min(y + 3, spot.bottom)};
+                    Sys->FillArea(&cell, (x * 0x0B0000 + y * 0x000D00 + (x ^ y) * 0x11) & 0xFFFFFF);
+                }
+            QImage after = ClientAsPainted();
+            ASSERT_EQ(after.size(), before.size());
+
+            QImage expected = before;
+            expected.setDevicePixelRatio(ratio);
+            QRect area = GameToBoardUnits(QRect(spot.left, spot.top, spot.right - spot.left, spot.bottom - spot.top));
+            QPainter p(&expected);
+            p.setClipRect(area);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(view.shown.topLeft() / ratio, view.shown.size() / ratio), *QtBackBuffer());
+            p.end();
+            expected.setDevicePixelRatio(1);
+            int differing = 0;
+            for (int y = 0; y < after.height(); y++)
+                for (int x = 0; x < after.width(); x++) differing += Opaque(after.pixel(x, y)) != Opaque(expected.pixel(x, y));
+            EXPECT_EQ(differing, 0);
         }
     }
 }
