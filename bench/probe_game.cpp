@@ -36,6 +36,7 @@ namespace {
 
 bool painted;
 long paints;  // the board's paints since the first
+bool wakeOnPaint;  // each paint wakes the game's wait, which then looks whether a relayout has ended
 
 // The first paint is handled here, whole, before the time is taken: the yardstick too takes its time
 // at the end of its own paint. Later paints are counted.
@@ -46,6 +47,10 @@ protected:
         if (e->type() != QEvent::Paint) return false;
         if (painted) {
             paints++;
+            if (wakeOnPaint) {
+                Message wake = {};
+                Sys->QueueMessage(&wake);
+            }
             return false;
         }
         board->event(e);
@@ -99,6 +104,7 @@ void Relayouts(int rounds)
         while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1))
             if (m.kind != MSG_TIMER) MainWindowProc(&m);
     }
+    wakeOnPaint = true;
     for (int i = 0; i < rounds; i++) {
         bool maximise = !window->isMaximized();
         long long cpu = CpuUs(), wall = MonotonicNs();
@@ -113,13 +119,11 @@ void Relayouts(int rounds)
                 else
                     window->showNormal();
             }
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            // The game's own loop: the clock's ticks are left out, so that only the relayout draws.
             Message m;
-            while (Sys->FindMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST, 1)) {
-                if (m.kind == MSG_TIMER) continue;
-                if (m.kind == MSG_PAINT) paintedSince = paints;
-                MainWindowProc(&m);
-            }
+            Sys->WaitMessage(&m, MSG_ALL_FIRST, MSG_ALL_LAST);
+            if (m.kind == MSG_PAINT) paintedSince = paints;
+            if (m.kind != MSG_TIMER && m.kind != MSG_NONE) MainWindowProc(&m);
             if (window->isMaximized() == maximise && paintedSince >= 0 && paints > paintedSince) break;
         }
         printf("relayout %s %lld %lld\n", maximise ? "maximised" : "restored", (MonotonicNs() - wall) / 1000, CpuUs() - cpu);
@@ -159,29 +163,31 @@ int ReadThreads(ThreadWakes *threads, int most)
     return count;
 }
 
-// A demonstration from the dealt board for `seconds`, in silence (the sound side is the same work in
-// every build and not the window's); one that ends sooner starts again. The figures are taken when the
-// time is up, before the program's end. The main thread is the game's own; every other thread's
-// wake-ups are reported by name.
+// A demonstration from the dealt board, in silence (the sound side is the same work in every build and
+// not the window's); one that ends sooner starts again. The figures cover `seconds` from a little after
+// its start, once its first whole repaint is done, up to before the program's end. The main thread is
+// the game's own; every other thread's wake-ups are reported by name.
 void Demonstration(int seconds)
 {
-    enum { MOST_THREADS = 64 };
+    enum { MOST_THREADS = 64, LEAD_MS = 2000 };
     static ThreadWakes before[MOST_THREADS], after[MOST_THREADS];
     static int beforeCount;
     static long paintsBefore;
     static long long cpu, wall;
     Settings.SoundOn = 0;
-    beforeCount = ReadThreads(before, MOST_THREADS);
-    paintsBefore = paints;
-    cpu = CpuUs(), wall = MonotonicNs();
     QueueCommand(CMD_DEMONSTRATION);
+    QTimer::singleShot(LEAD_MS, [] {
+        beforeCount = ReadThreads(before, MOST_THREADS);
+        paintsBefore = paints;
+        cpu = CpuUs(), wall = MonotonicNs();
+    });
     QTimer again;
     QObject::connect(&again, &QTimer::timeout, [] {
         if (QWidget *box = QApplication::activeModalWidget()) box->close();
         if (!DemoMode) QueueCommand(CMD_DEMONSTRATION);
     });
     again.start(1000);
-    QTimer::singleShot(seconds * 1000, [] {
+    QTimer::singleShot(LEAD_MS + seconds * 1000, [] {
         long long cpuUs = CpuUs() - cpu, wallUs = (MonotonicNs() - wall) / 1000;
         int afterCount = ReadThreads(after, MOST_THREADS);
         printf("demo %lld %lld %ld %ld\n", cpuUs, wallUs, paints - paintsBefore, PeakKb());

@@ -213,7 +213,7 @@ void Quartiles(benchmark::State &state, const std::string &name, std::vector<dou
 // process RELAYOUT_ROUNDS times; a process's first two relayouts, which make its buffers, are left out.
 // The medians of wall and CPU time per state, and the game's maximised figures as ratios to the earlier
 // build's. The manual time is the game's median maximised wall time.
-void RelayoutSideBySide(benchmark::State &state)
+void Relayouts(benchmark::State &state)
 {
     std::vector<const char *> builds = GameBuilds();
     std::vector<std::map<std::string, std::vector<double>>> wall(builds.size()), cpu(builds.size());
@@ -247,7 +247,7 @@ void RelayoutSideBySide(benchmark::State &state)
 // A minute of demonstration, in silence, the game (and the earlier build) in turn, DEMO_ROUNDS times:
 // the CPU share, the board's paints a second, the peak memory, and the wake-ups of every thread but the
 // game's own (main) one: those of Qt's thread pool and of the rest (the X connection's reader).
-void DemonstrationSideBySide(benchmark::State &state)
+void Demonstrations(benchmark::State &state)
 {
     std::vector<const char *> builds = GameBuilds();
     std::vector<std::vector<double>> percent(builds.size()), paints(builds.size()), pool(builds.size()),
@@ -293,7 +293,7 @@ BENCHMARK_CAPTURE(StartToFirstPaint, bare_qt_window, NUBO_MINIMAL_PROBE)
 BENCHMARK_CAPTURE(IdleCpu, game, NUBO_GAME_PROBE)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(IdleCpu, bare_qt_window, NUBO_MINIMAL_PROBE)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(RelayoutSideBySide)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(DemonstrationSideBySide)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Relayouts)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Demonstrations)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();
