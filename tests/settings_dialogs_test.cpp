@@ -98,7 +98,7 @@ TEST(SettingsDialog, WithAGameInProgressOnlySpeedAndSoundChange)
     Click(53);
     Click(1);
     SettingsDialog();
-    for (int id : {9, 10, 11, 31, 32, 33, 34, 35, 48, 36, 37, 38, 39, 40, 41, 70, 71, 72, 73, 74})
+    for (int id : {9, 10, 11, 12, 31, 32, 33, 34, 35, 48, 36, 37, 38, 39, 40, 41, 70, 71, 72, 73, 74})
         EXPECT_EQ(HeadlessControlEnabled(id), 0) << id;
     for (int id : {15, 16, 17, 18, 50, 51, 52, 57, 1, 2, 6}) EXPECT_EQ(HeadlessControlEnabled(id), 1) << id;
     EXPECT_EQ(Settings.Level, LEVEL_NORMAL);
@@ -108,6 +108,20 @@ TEST(SettingsDialog, WithAGameInProgressOnlySpeedAndSoundChange)
     EXPECT_EQ(Settings.Speed, SPEED_SLOW);
     EXPECT_EQ(Settings.SoundOn, 0);
     EXPECT_EQ(Settings.SoundLay, 0);
+}
+
+TEST(SettingsDialog, EachLevelHasItsRadioAndOpensOnIt)
+{
+    for (int level : {LEVEL_BEGINNER, LEVEL_NORMAL, LEVEL_EXPERT, LEVEL_MASTER}) {
+        StartDialogs();
+        Click(level);
+        Click(1);
+        SettingsDialog();
+        EXPECT_EQ(Settings.Level, level);
+        Click(2);
+        SettingsDialog();  // opened again, the dialog shows the level chosen
+        for (int id = LEVEL_BEGINNER; id <= LEVEL_MASTER; id++) EXPECT_EQ(HeadlessControlChecked(id), id == level) << id;
+    }
 }
 
 TEST(SettingsDialog, CancelLeavesEverythingAsItWas)

@@ -192,7 +192,7 @@ static void RefreshNameEdits()
 
 static void ShowWorkingChecks()
 {
-    CheckRadioGroup(LEVEL_BEGINNER, LEVEL_EXPERT, Work.level);
+    CheckRadioGroup(LEVEL_BEGINNER, LEVEL_MASTER, Work.level);
     CheckRadioGroup(SPEED_FAST, SPEED_VERY_SLOW, Work.speed);
     CheckRadioGroup(RADIO_PLAYERS_FIRST, RADIO_PLAYERS_LAST, RADIO_PLAYERS_FIRST - 1 + Work.players);
     CheckRadioGroup(RADIO_STANDARD, RADIO_WRAP, Work.ruleRadio);
@@ -218,7 +218,7 @@ static void FillWorkingCopy()
 // While a game is in progress only speed and sound can change.
 static void LockGameChoices()
 {
-    DisableItems(LEVEL_BEGINNER, LEVEL_EXPERT);
+    DisableItems(LEVEL_BEGINNER, LEVEL_MASTER);
     DisableItems(RADIO_TIME_FIRST, RADIO_TIME_OTHER);
     EnableItem(EDIT_TIME, 0);
     DisableItems(RADIO_PLAYERS_FIRST, RADIO_PLAYERS_LAST);
@@ -282,7 +282,7 @@ static void ApplyWorkingCopy()
 
 static void SettingsCommand(int id)
 {
-    if (id >= LEVEL_BEGINNER && id <= LEVEL_EXPERT) Work.level = id;
+    if (id >= LEVEL_BEGINNER && id <= LEVEL_MASTER) Work.level = id;  // the radios carry the levels' numbers
     else if (id >= SPEED_FAST && id <= SPEED_VERY_SLOW) Work.speed = id;
     else if (id == RADIO_STANDARD || id == RADIO_WRAP) Work.ruleRadio = id;
     else if (id == RADIO_SOUND_OFF || id == RADIO_SOUND_ON) Work.soundOn = id == RADIO_SOUND_ON;

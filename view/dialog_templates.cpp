@@ -56,10 +56,11 @@ const DialogTemplate TURN_DIALOG_SMALL = {
 };
 
 static const DialogControl SETTINGS_CONTROLS[] = {
-    {CONTROL_GROUPBOX, 140, "Nivå ", 10, 8, 90, 48},
-    {CONTROL_RADIO, 9, "Nybörjare", 20, 20, 60, 10},
-    {CONTROL_RADIO, 10, "Normal", 20, 31, 60, 10},
-    {CONTROL_RADIO, 11, "Expert", 20, 42, 60, 10},
+    {CONTROL_GROUPBOX, 140, "Nivå ", 10, 8, 90, 50},
+    {CONTROL_RADIO, 9, "Nybörjare", 20, 19, 60, 9},
+    {CONTROL_RADIO, 10, "Normal", 20, 28, 60, 9},
+    {CONTROL_RADIO, 11, "Expert", 20, 37, 60, 9},
+    {CONTROL_RADIO, 12, "Mästare", 20, 46, 60, 9},
     {CONTROL_GROUPBOX, -1, "Tidsbegränsningar ", 120, 8, 120, 48},
     {CONTROL_RADIO, 31, "1 minut", 130, 20, 45, 10},
     {CONTROL_RADIO, 32, "2 minuter", 186, 20, 45, 10},
