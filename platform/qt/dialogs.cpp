@@ -132,6 +132,7 @@ void Paint(OpenDialog *d)
     if (d->closed) return;
     QImage *boardImage = BoardBuffer();
     DrawInto(&d->canvas->image, d->canvas);
+    ForgetPaintedWords(d->canvas);
     d->proc(DIALOG_PAINT, 0, 0, 0);
     DrawInto(boardImage, Board());
 }

@@ -232,6 +232,7 @@ void QtWriteText(int x, int y, const char *utf8, int font, int colour)
     p.setFont(used);
     p.setPen(targetWidget == Board() ? LegibleOn(GameColour(colour), GroundAt(x, y)) : GameColour(colour));
     p.drawText(x, y + metrics.ascent(), text);
+    if (targetWidget && targetWidget != Board()) NotePaintedWord(targetWidget, x, y, text);
     // The ink's bounds, widened by a pixel for the smoothing of the letters' edges.
     QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent()).adjusted(-1, -1, 1, 1);
     Shown(QRect(x - 2, y, metrics.horizontalAdvance(text) + 4, metrics.height()), ink);

@@ -79,6 +79,11 @@ QString ResourcePath(const char *kind, int id, const char *suffix);  // (buffers
 // again when a dialog next shows them.
 void ReleaseDialogPictures();
 
+// The words the game paints into a dialog, for a screen reader (painted_words.cpp): forgotten as the
+// game paints the area anew, then noted one by one with their places.
+void ForgetPaintedWords(QWidget *area);
+void NotePaintedWord(QWidget *area, int x, int y, const QString &text);
+
 // The board's parts as a screen reader reads them (board_reader.cpp): the accessible object of the
 // board widget installed (before the window is made), and the game's texts for it.
 void InstallBoardReader();
