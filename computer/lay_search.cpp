@@ -7,7 +7,7 @@
 // At each number every tile of that number either continues or opens a run of its colour, or goes into
 // the sets of that number; each state keeps only its best way there. Three open runs per colour are
 // enough: the third can only be held by a joker, and a complete check of every one-colour tile count
-// with up to two jokers found no group of runs that needs a fourth.
+// with up to two jokers (nubo-lab three-runs) finds no grouping into runs that needs a fourth.
 #include "computer/lay_search.h"
 
 #include "model/game_state.h"

@@ -26,6 +26,7 @@ int LabHunt(int argc, char **argv);
 int LabHuntBytes(int argc, char **argv);
 int LabCheckFile(int argc, char **argv);
 int LabTurn(int argc, char **argv);
+int LabThreeRuns(int argc, char **argv);
 int LabDump(int argc, char **argv);
 int LabInput(int argc, char **argv);
 int LabTexts(int argc, char **argv);

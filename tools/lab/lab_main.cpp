@@ -30,6 +30,7 @@ static const LabCommand LAB_COMMANDS[] = {
     {"texts", LabTexts, "texts"},
     {"hunt", LabHunt, "hunt [--positions N] [--seed S] [--save 0|1]"},
     {"hunt-bytes", LabHuntBytes, "hunt-bytes FILE"},
+    {"three-runs", LabThreeRuns, "three-runs"},
 };
 
 int ReadNumber(const char *text, long long lo, long long hi, long long *value)
