@@ -4,13 +4,13 @@
 // with the usual table-tile search while X1's group is highlighted, so X2 never comes from it.
 #include "computer/borrowed_groups.h"
 
-#include "computer/rack_tiles.h"
-#include "computer/table_space.h"
-#include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/moves.h"
 #include "model/table_groups.h"
+#include "table/rack_tiles.h"
+#include "table/table_space.h"
+#include "table/table_tiles.h"
 
 #include <stdlib.h>
 

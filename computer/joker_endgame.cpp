@@ -2,11 +2,11 @@
 // borrowing at most one tile from the table.
 #include "computer/joker_endgame.h"
 
-#include "computer/rack_tiles.h"
-#include "computer/table_space.h"
-#include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/moves.h"
+#include "table/rack_tiles.h"
+#include "table/table_space.h"
+#include "table/table_tiles.h"
 
 #include <stdlib.h>
 

@@ -4,12 +4,12 @@
 // read the rack as a, b, c, d followed by its joker(s).
 #include "computer/joker_finish.h"
 
-#include "computer/rack_tiles.h"
-#include "computer/table_space.h"
-#include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/moves.h"
 #include "model/table_groups.h"
+#include "table/rack_tiles.h"
+#include "table/table_space.h"
+#include "table/table_tiles.h"
 
 #include <stdlib.h>
 

@@ -6,10 +6,10 @@
 // out together once they are worth 30. Jokers never take part and the table's groups are not touched.
 #include "computer/opening_play.h"
 
-#include "computer/planner.h"
-#include "computer/rack_tiles.h"
-#include "computer/table_space.h"
+#include "computer/sorted_rack.h"
 #include "model/game_state.h"
+#include "table/rack_tiles.h"
+#include "table/table_space.h"
 
 enum {
     OPENING_VALUE = 30,

@@ -6,17 +6,15 @@
 // Every play is emitted as moves (model/moves.h) and nothing is shown here: the turn cycle plays them.
 #include "computer/planner.h"
 
-#include "computer/add_to_group.h"
 #include "computer/borrowed_groups.h"
 #include "computer/joker_endgame.h"
 #include "computer/joker_finish.h"
 #include "computer/master_turn.h"
 #include "computer/opening_play.h"
 #include "computer/rack_groups.h"
-#include "computer/rack_tiles.h"
 #include "computer/run_bridge.h"
 #include "computer/sets_to_runs.h"
-#include "computer/table_space.h"
+#include "computer/sorted_rack.h"
 #include "computer/three_runs.h"
 #include "ids/ids.h"
 #include "model/game_state.h"
@@ -25,7 +23,9 @@
 #include "model/table_groups.h"
 #include "model/tile_pool.h"
 #include "platform/platform.h"
-#include "storage/fatal_stop.h"
+#include "table/add_to_group.h"
+#include "table/rack_tiles.h"
+#include "table/table_space.h"
 
 #include <stdlib.h>
 
@@ -37,15 +37,6 @@ enum {
 static int EndsSweep(int played) { return played != 0 || MovesStopped != 0; }
 
 // ---- The sorted rack -------------------------------------------------------------------------------
-
-int SortedRackCopy()
-{
-    int end = SCRATCH_RACK;
-    for (int cell = SHOWN_RACK; cell < RACK_END; cell++)
-        if (Board[cell] != EMPTY_RACK) Scratch[end++] = Board[cell];
-    SortTiles(Scratch + SCRATCH_RACK, end - SCRATCH_RACK);
-    return end;
-}
 
 static int InSortedRack(int code, int end)
 {

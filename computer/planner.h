@@ -10,5 +10,3 @@ enum { TURN_STOPPED = -1, TURN_NOTHING = 0, TURN_PLAYED = 1, TURN_WON = 2 };
 int ComputerTurn();
 int SweepTurn();      // the same by the sweep of strategies, whatever the level
 int MakeRoom();       // 1 when a stretch of 8 empty cells exists or was made (emitting the moves)
-// Copies the rack tiles into Scratch from SCRATCH_RACK on, sorted by code; returns the end slot.
-int SortedRackCopy();

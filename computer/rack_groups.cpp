@@ -7,13 +7,13 @@
 // place can be filled at once by the rack tile it stands for, so the group it leaves stays valid.
 #include "computer/rack_groups.h"
 
-#include "computer/rack_tiles.h"
-#include "computer/table_space.h"
-#include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/moves.h"
 #include "model/table_groups.h"
+#include "table/rack_tiles.h"
+#include "table/table_space.h"
+#include "table/table_tiles.h"
 
 #include <stdlib.h>
 

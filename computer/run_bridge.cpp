@@ -5,11 +5,11 @@
 // twice); a placement that would not is made by moving the run instead.
 #include "computer/run_bridge.h"
 
-#include "computer/table_space.h"
-#include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/moves.h"
+#include "table/table_space.h"
+#include "table/table_tiles.h"
 
 
 enum { FRONT = 1, BACK = 2 };

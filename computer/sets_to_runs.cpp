@@ -4,10 +4,10 @@
 // of the planner adds the tile to its new run.
 #include "computer/sets_to_runs.h"
 
-#include "computer/rack_tiles.h"
-#include "computer/table_space.h"
 #include "model/game_state.h"
 #include "model/table_groups.h"
+#include "table/rack_tiles.h"
+#include "table/table_space.h"
 
 #include <stdlib.h>
 

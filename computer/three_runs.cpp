@@ -4,12 +4,12 @@
 // sets of the 4s, 5s and 6s in orange, red and black, and orange 7-8-9 stays.
 #include "computer/three_runs.h"
 
-#include "computer/rack_tiles.h"
-#include "computer/table_space.h"
-#include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/moves.h"
 #include "model/table_groups.h"
+#include "table/rack_tiles.h"
+#include "table/table_space.h"
+#include "table/table_tiles.h"
 
 
 static int Num(int code) { return TileNumber(code); }

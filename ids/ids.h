@@ -127,3 +127,6 @@ enum {
     TEXT_RESULTS_WINS = 437,
     TEXT_RESULTS_PENALTY = 438,
 };
+
+// The fatal stops (FatalStop, EmitStop): the message each shows is also the value FatalExit keeps.
+enum { EXIT_UNEXPECTED_ERROR = TEXT_UNEXPECTED_ERROR, EXIT_NO_ROOM = TEXT_NO_ROOM_QUIT };

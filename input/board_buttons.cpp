@@ -3,7 +3,6 @@
 
 #include "computer/planner.h"
 #include "ids/ids.h"
-#include "input/pointer.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/moves.h"
@@ -12,6 +11,7 @@
 #include "turns/move_player.h"
 #include "turns/table_tools.h"
 #include "turns/turn_cycle.h"
+#include "view/cell_drawing.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "turns/table_tools.h"
 #include "turns/turn_cycle.h"
+#include "view/cell_drawing.h"
 #include "view/clock.h"
 #include "view/draw.h"
 #include "view/layout.h"
@@ -26,7 +27,6 @@
 #include <stdlib.h>
 
 int RightHeld;
-int LastGroupCell;
 
 enum {
     DRAG_BUFFER = 1,          // the flights of view/animation use buffer 0
@@ -37,23 +37,11 @@ enum {
 
 // ---- Small shared rules -----------------------------------------------------------------------------
 
-void ClearOthersMarks()
-{
-    for (int cell = 1; cell <= TABLE_CELLS; cell++)
-        if (PlayMarks[cell] == -1) PlayMarks[cell] = 0;
-}
-
 static int AnyMarkLaidThisTurn()
 {
     for (int cell = 1; cell <= TABLE_CELLS; cell++)
         if (PlayMarks[cell] == 1) return 1;
     return 0;
-}
-
-int InSlot(int y, int x, int slot)
-{
-    const Rect *r = &CellRect[slot];
-    return r->top <= y && y <= r->bottom && r->left <= x && x <= r->right;
 }
 
 // ---- Hit tests --------------------------------------------------------------------------------------
@@ -373,5 +361,4 @@ void UpdateCursor(int y, int x)
 void ResetPointer()
 {
     RightHeld = 0;
-    LastGroupCell = 0;
 }

@@ -6,15 +6,16 @@
 // they were. A tile moved on the table keeps its own mark; a tile from the rack gets the mark 1.
 #include "input/selection_drop.h"
 
-#include "computer/add_to_group.h"
-#include "computer/table_space.h"
 #include "ids/ids.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/moves.h"
+#include "table/add_to_group.h"
+#include "table/table_space.h"
 #include "turns/game_phase.h"
 #include "turns/move_player.h"
+#include "view/cell_drawing.h"
 #include "view/cells.h"
 #include "view/displays.h"
 #include "view/draw.h"

@@ -130,6 +130,17 @@ void ResetGameState()
     TurnTimeLimit = NO_TIME_LIMIT;
 }
 
+void TakeSnapshot()
+{
+    for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = Board[cell];
+}
+
+void ClearOthersMarks()
+{
+    for (int cell = 1; cell <= TABLE_CELLS; cell++)
+        if (PlayMarks[cell] == -1) PlayMarks[cell] = 0;
+}
+
 void ClearMarks()
 {
     for (int cell = 1; cell <= TABLE_CELLS; cell++) PlayMarks[cell] = 0;

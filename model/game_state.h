@@ -164,7 +164,9 @@ inline int CellCode(int cell) { return abs(Board[cell]); }
 // A table cell's column: 1..23 for the cells that hold tiles, 0 for the row-end cell (column 24).
 inline int TableColumn(int cell) { return cell % TABLE_COLUMNS; }
 int TileValue(int code);          // penalty value of a tile left in a rack
+void TakeSnapshot();              // the table and racks copied into TableSnapshot: the turn as it began
 void ClearMarks();                // every table cell's mark back to 0 (the table's)
+void ClearOthersMarks();          // the marks of tiles the other seats laid (-1) become 0
 void SortTiles(int *tiles, int count);  // ascending by code: by colour, then number, jokers last
 
 // The tables of this file but the board (model/board_writer.h resets it) at their program-start values.

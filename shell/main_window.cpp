@@ -12,6 +12,7 @@
 #include "turns/commands.h"
 #include "turns/game_phase.h"
 #include "turns/timing.h"
+#include "view/cell_drawing.h"
 #include "view/cell_frames.h"
 #include "view/clock.h"
 #include "view/displays.h"

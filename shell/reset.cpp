@@ -1,7 +1,6 @@
 // reset.cpp — putting every table of the program back at its program-start value.
 #include "shell/reset.h"
 
-#include "computer/table_tiles.h"
 #include "input/keyboard.h"
 #include "input/pointer.h"
 #include "model/board_writer.h"
@@ -12,13 +11,14 @@
 #include "shell/main_window.h"
 #include "storage/fatal_stop.h"
 #include "storage/game_file.h"
+#include "table/table_tiles.h"
 #include "turns/settings_dialogs.h"
 #include "turns/table_tools.h"
 #include "turns/turn_cycle.h"
-#include "view/frame_drawing.h"
 #include "view/clock.h"
 #include "view/displays.h"
 #include "view/draw.h"
+#include "view/frame_drawing.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
 #include "view/refusal.h"

@@ -2,9 +2,6 @@
 #pragma once
 #include "ids/ids.h"
 
-// The message each stop shows is also the value FatalExit keeps.
-enum { EXIT_UNEXPECTED_ERROR = TEXT_UNEXPECTED_ERROR, EXIT_NO_ROOM = TEXT_NO_ROOM_QUIT };
-
 // 0 while the game goes on; the message id (10 or 406) once a fatal stop has asked to close the window.
 // Whatever is still running then abandons its play: ComputerTurn returns -1, TurnCycle and EndGame stop.
 extern int FatalExit;

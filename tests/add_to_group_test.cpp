@@ -1,9 +1,9 @@
 // add_to_group_test.cpp — a tile added to a table group: at its ends, by a split, by shifting or moving.
 #include "board_fixture.h"
-#include "computer/add_to_group.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "storage/fatal_stop.h"
+#include "table/add_to_group.h"
 #include "view/selection.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "model/board_writer.h"
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
-#include "view/draw.h"
+#include "view/animation.h"
 #include "view/layout.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,6 @@
 #include "shell/reset.h"
 #include "turns/commands.h"
 #include "turns/game_phase.h"
-#include "view/cells.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
 

@@ -5,6 +5,7 @@
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "view/cell_drawing.h"
 #include "view/displays.h"
 #include "view/draw.h"
 #include "view/layout.h"

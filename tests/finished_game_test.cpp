@@ -7,7 +7,6 @@
 
 #include "model/game_state.h"
 #include "model/invariants.h"
-#include "view/cells.h"
 #include "view/selection.h"
 #include "view/layout.h"
 

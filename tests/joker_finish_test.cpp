@@ -2,6 +2,7 @@
 #include "board_fixture.h"
 #include "computer/joker_finish.h"
 #include "computer/planner.h"
+#include "computer/sorted_rack.h"
 #include "model/game_state.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,6 @@
 #include "model/invariants.h"
 #include "platform/headless/headless.h"
 #include "storage/game_file.h"
-#include "view/cells.h"
 
 #include <gtest/gtest.h>
 #include <stdio.h>

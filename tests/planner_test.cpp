@@ -7,7 +7,6 @@
 #include "model/tile_pool.h"
 #include "storage/fatal_stop.h"
 #include "turns/turn_cycle.h"
-#include "view/cells.h"
 
 #include <gtest/gtest.h>
 #include <string>

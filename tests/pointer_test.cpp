@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 #include "shell/main_window.h"
 #include "turns/game_phase.h"
-#include "view/cells.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/selection.h"

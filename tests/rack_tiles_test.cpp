@@ -1,7 +1,7 @@
 // rack_tiles_test.cpp — the computer's single-tile moves keep every tile and its mark.
 #include "board_fixture.h"
-#include "computer/rack_tiles.h"
 #include "model/game_state.h"
+#include "table/rack_tiles.h"
 
 #include <gtest/gtest.h>
 

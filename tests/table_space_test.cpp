@@ -1,10 +1,10 @@
 // table_space_test.cpp — where new groups go: home places of runs and sets, free stretches, a full table.
 #include "board_fixture.h"
-#include "computer/table_space.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/tile_pool.h"
 #include "storage/fatal_stop.h"
+#include "table/table_space.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,9 +1,9 @@
 // table_tiles_test.cpp — single tiles taken out of table groups, stranded neighbours re-homed.
 #include "board_fixture.h"
-#include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "storage/fatal_stop.h"
+#include "table/table_tiles.h"
 
 #include <gtest/gtest.h>
 

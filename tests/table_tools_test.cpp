@@ -5,7 +5,7 @@
 #include "mouse_script.h"
 #include "platform/headless/headless.h"
 #include "turns/table_tools.h"
-#include "view/draw.h"
+#include "view/cell_drawing.h"
 #include "view/layout.h"
 #include "view/selection.h"
 

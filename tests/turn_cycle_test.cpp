@@ -9,7 +9,6 @@
 #include "storage/fatal_stop.h"
 #include "turns/game_phase.h"
 #include "turns/turn_cycle.h"
-#include "view/cells.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

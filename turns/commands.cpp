@@ -11,6 +11,7 @@
 #include "turns/table_tools.h"
 #include "turns/timing.h"
 #include "turns/turn_cycle.h"
+#include "view/cell_drawing.h"
 #include "view/cells.h"
 #include "view/clock.h"
 #include "view/displays.h"
@@ -149,8 +150,7 @@ static void ChooseSpeed(int speed)
 static void HelpFromComputer()
 {
     CancelSelection();
-    for (int cell = 1; cell <= TABLE_CELLS; cell++)
-        if (PlayMarks[cell] == -1) PlayMarks[cell] = 0;
+    ClearOthersMarks();
     if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, REFUSAL_TICKS)) return;
     if (GameState < 0) {
         ShowStatus(TEXT_GAME_OVER, 1);

@@ -7,7 +7,6 @@
 #include "model/opening.h"
 #include "model/tile_pool.h"
 #include "storage/game_file.h"
-#include "view/cells.h"
 #include "view/clock.h"
 #include "view/draw.h"
 #include "view/layout.h"

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "storage/fatal_stop.h"
 #include "turns/game_phase.h"
+#include "view/animation.h"
 #include "view/cells.h"
 #include "view/draw.h"
 #include "view/messages.h"

@@ -6,6 +6,7 @@
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/table_groups.h"
+#include "view/cell_drawing.h"
 #include "view/cells.h"
 #include "view/displays.h"
 #include "view/draw.h"

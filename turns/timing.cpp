@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "storage/fatal_stop.h"
 #include "turns/turn_cycle.h"
+#include "view/cell_drawing.h"
 #include "view/clock.h"
 #include "view/draw.h"
 #include "view/layout.h"

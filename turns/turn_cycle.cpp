@@ -15,6 +15,8 @@
 #include "turns/game_phase.h"
 #include "turns/move_player.h"
 #include "turns/settings_dialogs.h"
+#include "view/animation.h"
+#include "view/cell_drawing.h"
 #include "view/cells.h"
 #include "view/clock.h"
 #include "view/displays.h"
@@ -183,6 +185,13 @@ static int AnyPersonAmongOthers()
     for (int seat = 1; seat <= LastPlayer; seat++)
         if (IsComputer[seat] == 0) return 1;
     return 0;
+}
+
+void RestoreTurn()
+{
+    for (int cell = 1; cell < RACK_END; cell++)
+        if (Board[cell] != TableSnapshot[cell]) SetCell(cell, TableSnapshot[cell], 0);
+    ClearMarks();
 }
 
 // Flashes the faulty tiles: highlighted, a wait, the highlights taken off again.

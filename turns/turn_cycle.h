@@ -9,6 +9,7 @@ extern int ExpertGraceUsed;
 void TurnCycle();
 int DrawTileForTurn(int kind);  // the rack cell that received the tile, 0 (pool empty) or DRAW_RACK_FULL
 void EndGame();
+void RestoreTurn();  // the table and the racks put back as the turn began, every mark the table's again
 // The computer's turn for the seat on turn, decided and then shown; a win ends the game here.
 // 1 played, 0 nothing played (the seat is to draw), -1 the game has ended (won, or a fatal stop).
 int PlayComputerTurn();

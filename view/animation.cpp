@@ -2,11 +2,13 @@
 //
 // The board under a flying tile is kept intact by saving the window area under it before each frame
 // and putting it back afterwards, so no frame redraws the board.
+#include "view/animation.h"
+
 #include "model/game_state.h"
 #include "model/moves.h"
 #include "platform/platform.h"
+#include "view/cell_drawing.h"
 #include "view/cells.h"
-#include "view/draw.h"
 #include "view/layout.h"
 #include "view/waits.h"
 

@@ -1,9 +1,10 @@
 // cell_drawing.cpp — drawing one sprite into one slot, clearing a slot, writing and highlighting a cell.
+#include "view/cell_drawing.h"
+
 #include "model/board_writer.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
 #include "view/frame_drawing.h"
-#include "view/draw.h"
 #include "view/layout.h"
 
 #include <stdlib.h>

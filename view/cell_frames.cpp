@@ -2,7 +2,7 @@
 #include "view/cell_frames.h"
 
 #include "model/game_state.h"
-#include "view/draw.h"
+#include "view/cell_drawing.h"
 #include "view/frame_drawing.h"
 #include "view/waits.h"
 

@@ -1,11 +1,11 @@
-// cells.cpp — SetCell, the one writer of board cells 1..272 that also redraws them, and the turn's snapshot.
+// cells.cpp — SetCell, the one writer of board cells 1..272 that also redraws them.
 #include "view/cells.h"
 
 #include "model/board_writer.h"
 #include "model/game_state.h"
 #include "model/moves.h"
+#include "view/cell_drawing.h"
 #include "view/displays.h"
-#include "view/draw.h"
 #include "view/layout.h"
 #include "view/refusal.h"
 #include "view/waits.h"
@@ -60,14 +60,3 @@ void SetCell(int cell, int value, int delay)
     if (cell >= 0 && cell < BOARD_CELLS) CountRackChange(cell, before);
 }
 
-void TakeSnapshot()
-{
-    for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) TableSnapshot[cell] = Board[cell];
-}
-
-void RestoreTurn()
-{
-    for (int cell = 1; cell < RACK_END; cell++)
-        if (Board[cell] != TableSnapshot[cell]) SetCell(cell, TableSnapshot[cell], 0);
-    ClearMarks();
-}

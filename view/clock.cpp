@@ -3,8 +3,8 @@
 
 #include "model/game_state.h"
 #include "platform/platform.h"
+#include "view/cell_drawing.h"
 #include "view/displays.h"
-#include "view/draw.h"
 #include "view/layout.h"
 #include "view/spoken_board.h"
 #include "view/waits.h"

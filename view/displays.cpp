@@ -3,7 +3,7 @@
 
 #include "model/game_state.h"
 #include "platform/platform.h"
-#include "view/draw.h"
+#include "view/cell_drawing.h"
 #include "view/layout.h"
 #include "view/sounds.h"
 #include "view/waits.h"

@@ -1,4 +1,4 @@
-// draw.h — drawing cells and the status line, the cursor, and the animated flights of tiles.
+// draw.h — repainting the window, the status line and the cursor.
 #pragma once
 
 #include "ids/ids.h"
@@ -13,10 +13,6 @@ constexpr char PICTURE_FONT_FACE[] = "DejaVu Sans";  // the words on the about b
 extern char StatusText[STATUS_TEXT_SIZE * 4];  // UTF-8: room for 100 characters of Swedish text
 extern int CursorKind;
 
-void DrawCell(int sprite, int slot);
-void FillSlot(int slot);
-void PutCell(int cell, int value);
-void ToggleSelect(int cell);
 void DrawGame();
 void PaintWindow();
 void RefreshLayout();  // the layout loaded afresh for the settings, and the window repainted
@@ -26,7 +22,5 @@ int StatusFont(const char *text);
 void WriteCentredText(int left, int y, int width, int textId, int font, int colour);  // FONT_STATUS, or FONT_STATUS_FITTED made small enough for the text
 void ShowStatusAgain();  // the status line's text in the language now in use
 void SetCursorShape(int kind);
-void MoveTile(int dst, int tile, int src, int emptyValue);
-void ShiftGroup(int first, int count, int fromRack, int dest);  // the row lands from cell `dest` on
 
 void ResetDraw();  // the tables of this file at their program-start values

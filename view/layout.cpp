@@ -200,6 +200,12 @@ int TileHeight() { return CellRect[1].bottom - CellRect[1].top; }
 int CellPitch() { return CellRect[2].left - CellRect[1].left; }
 int RowPitch() { return CellRect[25].top - CellRect[1].top; }
 
+int InSlot(int y, int x, int slot)
+{
+    const Rect *r = &CellRect[slot];
+    return r->top <= y && y <= r->bottom && r->left <= x && x <= r->right;
+}
+
 void ResetLayout()
 {
     LargeLayout = 0;

@@ -9,6 +9,7 @@
 #include "ids/ids.h"
 #include "model/game_state.h"
 #include "platform/platform.h"
+#include "view/cell_drawing.h"
 #include "view/clock.h"
 #include "view/draw.h"
 #include "view/layout.h"

@@ -3,6 +3,7 @@
 
 #include "ids/ids.h"
 #include "model/game_state.h"
+#include "view/cell_drawing.h"
 #include "view/draw.h"
 
 #include <stdlib.h>
@@ -10,6 +11,7 @@
 int Selection;
 int CtrlHeld;
 int ShiftHeld;
+int LastGroupCell;
 
 enum { RACK_LAST = RACK_END - 1 };
 
@@ -38,4 +40,5 @@ void ResetSelection()
     Selection = 0;
     CtrlHeld = 0;
     ShiftHeld = 0;
+    LastGroupCell = 0;
 }

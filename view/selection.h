@@ -6,6 +6,8 @@ extern int Selection;
 // The modifier state of the last button press: Ctrl picks a row, Shift extends it to the left.
 extern int CtrlHeld;
 extern int ShiftHeld;
+// The first cell of what was still picked after the previous press; 0 when nothing was.
+extern int LastGroupCell;
 
 // The number of picked (highlighted) cells from `first` on, within the table or within the rack.
 int PickedRunLength(int first);

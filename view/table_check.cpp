@@ -2,6 +2,6 @@
 #include "view/table_check.h"
 
 #include "model/group_rules.h"
-#include "view/draw.h"
+#include "view/cell_drawing.h"
 
 int CheckTable() { return TableLegal(ToggleSelect); }

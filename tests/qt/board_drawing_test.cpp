@@ -9,6 +9,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/main_window.h"
 #include "turns/game_phase.h"
+#include "view/cell_drawing.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/waits.h"

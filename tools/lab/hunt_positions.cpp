@@ -18,8 +18,6 @@
 #include "storage/game_file.h"
 #include "turns/game_phase.h"
 #include "turns/turn_cycle.h"
-#include "view/cells.h"
-#include "view/draw.h"
 #include "view/menu_marks.h"
 #include "view/selection.h"
 

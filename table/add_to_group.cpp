@@ -1,13 +1,14 @@
 // add_to_group.cpp — adding a tile to a table group: at either end, by splitting a long run, or by
 // shifting or moving the group when it has no room to grow where it stands.
-#include "computer/add_to_group.h"
+#include "table/add_to_group.h"
 
-#include "computer/table_space.h"
-#include "computer/table_tiles.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
 #include "model/moves.h"
 #include "model/table_groups.h"
+#include "table/joined_runs.h"
+#include "table/table_space.h"
+#include "table/table_tiles.h"
 
 #include <stdlib.h>
 

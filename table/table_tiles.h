@@ -10,9 +10,5 @@ int TakeTableTile(const int *wanted, int count, int allowRelocation, int *fromCe
 // The code is negated when the tile has a non-zero mark.
 int TakeTileFromSet(int tile, int *fromCell);
 
-// Shared by the operations that slide tiles up against a neighbouring run: 1 when the group ending at
-// cell leftEnd, then the `count` codes of `middle`, then the group starting at cell rightStart form one
-// valid group (either cell may be 0 for none). A run never goes on past its 13 or its closing 1.
-int JoinedRunValid(int leftEnd, const int *middle, int count, int rightStart);
 
 void ResetTableTiles();  // the tables of this file at their program-start values

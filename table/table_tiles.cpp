@@ -3,14 +3,15 @@
 // A tile at the end of a group of four or more, or inside a long run or a set of four, is simply lifted.
 // Otherwise the one or two tiles it would leave stranded on either side must first join other groups of
 // the table: a plan of such joins is made, and carried out only when every stranded tile has a home.
-#include "computer/table_tiles.h"
+#include "table/table_tiles.h"
 
-#include "computer/rack_tiles.h"
-#include "computer/table_space.h"
 #include "model/game_state.h"
 #include "model/group_rules.h"
-#include "model/table_groups.h"
 #include "model/moves.h"
+#include "model/table_groups.h"
+#include "table/joined_runs.h"
+#include "table/rack_tiles.h"
+#include "table/table_space.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -20,7 +21,6 @@ enum {
     MAX_PLAN_ENTRIES = 4,                 // two stranded tiles on each side, each alone
     JOIN_PLAN_SLOTS = MAX_PLAN_ENTRIES * (1 + MAX_ENTRY_CELLS) + 1,
     PLAN_STOPPED = -1,                    // a plan met a table without room: the game is ending
-    MAX_JOINED_RUN = 3 * TABLE_COLUMNS,   // more than any row can hold
     FIRST_SPLIT_LENGTH = 6,               // a joined run this long may leave three of its tiles elsewhere
 };
 
@@ -33,28 +33,6 @@ struct EntryBlocks { int first1, length1, first2, length2; };
 
 static int IsFree(int cell) { return cell == 0 || IsSeparator(cell) || Board[cell] == EMPTY_TABLE; }
 static int SameRow(int a, int b) { return (a - 1) / TABLE_COLUMNS == (b - 1) / TABLE_COLUMNS; }
-
-// Appends the codes of the group that ends at `cell` (walking left) or starts there (walking right).
-static int AppendGroup(int *codes, int n, int cell, int step)
-{
-    if (cell == 0) return n;
-    int first = cell, last = cell;
-    if (step < 0)
-        while (!IsFree(first - 1)) first--;
-    else
-        while (!IsFree(last + 1)) last++;
-    for (int c = first; c <= last && n < MAX_JOINED_RUN; c++) codes[n++] = CellCode(c);
-    return n;
-}
-
-int JoinedRunValid(int leftEnd, const int *middle, int count, int rightStart)
-{
-    int codes[MAX_JOINED_RUN];
-    int n = AppendGroup(codes, 0, leftEnd, -1);
-    for (int j = 0; j < count && n < MAX_JOINED_RUN; j++) codes[n++] = middle[j];
-    n = AppendGroup(codes, n, rightStart, 1);
-    return n < MAX_JOINED_RUN && ValidateGroup(codes, n) >= 1;
-}
 
 // A highlighted cell holds a negative value and so never equals a wanted code.
 static int IsWanted(int cell, const int *wanted, int count)

@@ -1,9 +1,9 @@
 // rack_tiles.cpp — moving single tiles for the computer: out of the shown rack, or along the table.
-#include "computer/rack_tiles.h"
+#include "table/rack_tiles.h"
 
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/moves.h"
-#include "storage/fatal_stop.h"
 
 #include <stdlib.h>
 

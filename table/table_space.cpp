@@ -2,12 +2,12 @@
 //
 // A group of L tiles needs L + 2 cells (an empty separator on each side); every `size` here is that
 // total. These operations only choose cells: the caller moves its tiles there.
-#include "computer/table_space.h"
+#include "table/table_space.h"
 
-#include "computer/table_tiles.h"
+#include "ids/ids.h"
 #include "model/game_state.h"
 #include "model/moves.h"
-#include "storage/fatal_stop.h"
+#include "table/joined_runs.h"
 
 #include <stdlib.h>
 
