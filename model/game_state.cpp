@@ -59,6 +59,8 @@ int CountRackTiles(int first)
 
 int RulesHaveJokers(int rules) { return rules == RULES_STANDARD || rules == RULES_WRAP; }
 
+int RulesAllowWrap(int rules) { return rules % 2 == 0; }
+
 int JokersInPlay() { return RulesHaveJokers(Settings.Rules); }
 
 int TileSetSize() { return JokersInPlay() ? TILE_SET_WITH_JOKERS : TILE_SET_WITHOUT_JOKERS; }

@@ -107,11 +107,19 @@ int AddBounded(int value, int amount);
 int NextTurnNumber(int turn);
 
 // ---- Settings -------------------------------------------------------------------------------------
-enum { LEVEL_BEGINNER = 9, LEVEL_NORMAL = 10, LEVEL_EXPERT = 11, LEVEL_MASTER = 12 };
+// The level, the speed and the rule set by the numbers the saved games and the preference file store:
+// they never change. Their menu commands are found through model/setting_commands.h.
+enum Level : int { LEVEL_BEGINNER = 9, LEVEL_NORMAL = 10, LEVEL_EXPERT = 11, LEVEL_MASTER = 12 };
 // Expert and Mästare give a person's turn a time limit, with one grace for a faulty table.
 inline int LevelHasTimeLimit(int level) { return level == LEVEL_EXPERT || level == LEVEL_MASTER; }
-enum { SPEED_FAST = 15, SPEED_NORMAL = 16, SPEED_SLOW = 17, SPEED_VERY_SLOW = 18 };
-enum { RULES_STANDARD = 1, RULES_WRAP = 2, RULES_NO_JOKERS = 3, RULES_WRAP_NO_JOKERS = 4 };
+enum Speed : int { SPEED_FAST = 15, SPEED_NORMAL = 16, SPEED_SLOW = 17, SPEED_VERY_SLOW = 18 };
+enum RuleSet : int { RULES_STANDARD = 1, RULES_WRAP = 2, RULES_NO_JOKERS = 3, RULES_WRAP_NO_JOKERS = 4 };
+static_assert(LEVEL_BEGINNER == 9 && LEVEL_NORMAL == 10 && LEVEL_EXPERT == 11 && LEVEL_MASTER == 12,
+              "the levels as files store them");
+static_assert(SPEED_FAST == 15 && SPEED_NORMAL == 16 && SPEED_SLOW == 17 && SPEED_VERY_SLOW == 18,
+              "the speeds as files store them (the computer's pace is derived from them)");
+static_assert(RULES_STANDARD == 1 && RULES_WRAP == 2 && RULES_NO_JOKERS == 3 && RULES_WRAP_NO_JOKERS == 4,
+              "the rule sets as files store them: odd without 12-13-1, 3 and 4 without jokers");
 enum { NO_TIME_LIMIT = 30000 };
 
 // The settings block, saved and loaded as 14 consecutive integers in this order.
@@ -151,6 +159,7 @@ inline int TileNumber(int code) { return code % 14; }  // 1..13, 0 for the joker
 inline int TileColour(int code) { return code / 14; }  // 0..3, 5 for the joker
 int CountRackTiles(int first);    // tiles among the 80 cells from `first`
 int RulesHaveJokers(int rules);   // rule sets 1 and 2 play with two jokers, 3 and 4 without
+int RulesAllowWrap(int rules);    // rule sets 2 and 4: a run may end 12-13-1
 int JokersInPlay();               // the rules in the settings have jokers
 int TileSetSize();                // 106 or 104
 // A number tile or the joker.

@@ -188,7 +188,7 @@ static int SettingsWellFormed()
     return InRange(s.Level, LEVEL_BEGINNER, LEVEL_MASTER) && InRange(s.Speed, SPEED_FAST, SPEED_VERY_SLOW) &&
            InRange(s.Rules, RULES_STANDARD, RULES_WRAP_NO_JOKERS) &&
            InRange(s.LastPlayerSetting, 1, NUM_SEATS - 1) && InRange(s.Landscape, 0, 6) &&
-           InRange(s.ExpertTimeLimit, 1, NO_TIME_LIMIT) && WrapAllowed == (s.Rules % 2 == 0);
+           InRange(s.ExpertTimeLimit, 1, NO_TIME_LIMIT) && WrapAllowed == RulesAllowWrap(s.Rules);
 }
 
 static int CountersWithinBounds()

@@ -9,6 +9,7 @@
 #include "ids/ids.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
+#include "model/setting_commands.h"
 #include "model/invariants.h"
 #include "model/name_text.h"
 #include "platform/platform.h"
@@ -379,7 +380,7 @@ static void PlaceSettings()
 {
     memcpy(&Settings, Image.settings, sizeof Settings);
     LastPlayer = Settings.LastPlayerSetting;
-    WrapAllowed = Settings.Rules % 2 == 0;
+    WrapAllowed = RulesAllowWrap(Settings.Rules);
 }
 
 static void PlaceTiles()
@@ -425,11 +426,11 @@ static void PlaceTurn()
 
 static void ApplySettings()
 {
-    CheckCommand(Settings.Speed, 0);
-    CheckCommand(Settings.Level, 0);
+    CheckCommand(SpeedCommand(Settings.Speed), 0);
+    CheckCommand(LevelCommand(Settings.Level), 0);
     PlaceSettings();
     CheckCommand(CMD_SOUND, Settings.SoundOn);
-    CheckCommand(Settings.Speed, 1);
+    CheckCommand(SpeedCommand(Settings.Speed), 1);
     RefreshLayout();
     TurnTimeLimit = NO_TIME_LIMIT;
     DemoMode = 0;

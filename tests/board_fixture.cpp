@@ -57,7 +57,7 @@ void StartDemonstration(int players, int level, int rules, unsigned seed)
     NewFixture();
     InitDefaults();
     Settings.Rules = rules;
-    WrapAllowed = rules % 2 == 0;
+    WrapAllowed = RulesAllowWrap(rules);
     Settings.LastPlayerSetting = LastPlayer = players - 1;
     ApplyLevel(level);
     SeedRandom(seed);

@@ -3,6 +3,7 @@
 
 #include "ids/ids.h"
 #include "model/game_state.h"
+#include "model/setting_commands.h"
 #include "storage/fatal_stop.h"
 #include "storage/game_file.h"
 #include "turns/game_phase.h"
@@ -107,7 +108,7 @@ static void ChooseTimedLevel(int level)
 
 static void ChangeSettings()
 {
-    CheckCommand(Settings.Speed, 0);
+    CheckCommand(SpeedCommand(Settings.Speed), 0);
     CheckCommand(LevelCommand(Settings.Level), 0);
     int jokersBefore = JokersInPlay();
     int levelBefore = Settings.Level;
@@ -118,7 +119,7 @@ static void ChangeSettings()
         DealNewGame();
     }
     CheckCommand(CMD_SOUND, Settings.SoundOn);
-    CheckCommand(Settings.Speed, 1);
+    CheckCommand(SpeedCommand(Settings.Speed), 1);
     // The dialog set the level chosen: ApplyLevel applies it, and sees from the level before whether
     // it changed (only a new expert level starts the expert's clock).
     int level = Settings.Level;
@@ -141,9 +142,9 @@ static void ToggleSound()
 
 static void ChooseSpeed(int speed)
 {
-    CheckCommand(Settings.Speed, 0);
+    CheckCommand(SpeedCommand(Settings.Speed), 0);
     Settings.Speed = speed;
-    CheckCommand(speed, 1);
+    CheckCommand(SpeedCommand(speed), 1);
     ApplyLevel(0);
 }
 
@@ -254,7 +255,7 @@ void DoCommand(int id)
         break;
     case CMD_QUIT: Quit(); break;
     case CMD_BEGINNER:
-    case CMD_NORMAL: ApplyLevel(id); break;
+    case CMD_NORMAL: ApplyLevel(LevelOfCommand(id)); break;
     case CMD_EXPERT: ChooseTimedLevel(LEVEL_EXPERT); break;
     case CMD_MASTER: ChooseTimedLevel(LEVEL_MASTER); break;
     case CMD_SETTINGS: ChangeSettings(); break;
@@ -263,7 +264,7 @@ void DoCommand(int id)
     case CMD_SPEED_FAST:
     case CMD_SPEED_NORMAL:
     case CMD_SPEED_SLOW:
-    case CMD_SPEED_VERY_SLOW: ChooseSpeed(id); break;
+    case CMD_SPEED_VERY_SLOW: ChooseSpeed(SpeedOfCommand(id)); break;
     case CMD_SORT_COLOUR:
     case CMD_SORT_NUMBER:
         CancelSelection();

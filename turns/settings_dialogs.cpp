@@ -261,7 +261,7 @@ static void ApplyWorkingCopy()
     Settings.Speed = Work.speed;
     Settings.LastPlayerSetting = Work.players;
     Settings.Rules = Work.ruleRadio - (Work.noJoker ? 36 : 38);
-    WrapAllowed = Settings.Rules % 2 == 0;
+    WrapAllowed = RulesAllowWrap(Settings.Rules);
     Settings.SoundOn = Work.soundOn;
     for (int k = 0; k < SOUND_SWITCHES; k++) *SoundSwitch(&Settings, k) = Work.sounds[k];
     ComputerOpponents = Work.opponents;

@@ -3,6 +3,7 @@
 
 #include "ids/ids.h"
 #include "model/game_state.h"
+#include "model/setting_commands.h"
 #include "platform/platform.h"
 #include "view/clock.h"
 
@@ -118,7 +119,6 @@ void ApplyMenuState()
     for (int popup = 0; popup < POPUP_COUNT; popup++) ShowPopup(popup);
 }
 
-int LevelCommand(int level) { return level == LEVEL_MASTER ? CMD_MASTER : level; }
 
 void EnableLevelCommands(int on)
 {
@@ -133,7 +133,7 @@ void ApplyLevel(int level)
         SetEnabled(CMD_SHOW_COMPUTER_TILES, 1);
         CheckCommand(LevelCommand(Settings.Level), 0);
         Settings.Level = LEVEL_BEGINNER;
-        CheckCommand(LEVEL_BEGINNER, 1);
+        CheckCommand(LevelCommand(LEVEL_BEGINNER), 1);
         SetEnabled(CMD_HELP, 1);
         TurnTimeLimit = NO_TIME_LIMIT;
     } else if (level == LEVEL_NORMAL || level == LEVEL_EXPERT || level == LEVEL_MASTER) {
@@ -175,7 +175,7 @@ void InitDefaults()
     // Save starts grayed, as the menu shows it: nothing has changed yet.
     SetEnabled(CMD_SAVE, 0);
     CheckCommand(CMD_SOUND, Settings.SoundOn);
-    CheckCommand(SPEED_NORMAL, 1);
+    CheckCommand(SpeedCommand(SPEED_NORMAL), 1);
     DemoMode = 0;
     ApplyLevel(Settings.Level);
 }

@@ -18,7 +18,6 @@ void RefreshMenu(int popupIndex);
 void ApplyMenuState();  // every pull-down at once: after the menu bar has been built
 void ApplyLevel(int level);
 // The menu command of a level: Nybörjare, Normal and Expert share their numbers with their commands.
-int LevelCommand(int level);
 void EnableLevelCommands(int on);  // the level group of the menu: Nybörjare, Normal, Expert, Mästare
 void InitDefaults();
 
