@@ -13,6 +13,12 @@ void ClearBoard()
     for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++) WriteBoardCell(cell, EMPTY_RACK);
 }
 
+void AssignGame(const GameTables &value)
+{
+    WriteBoardCells(0, value.Board, BOARD_CELLS);
+    Game = value;
+}
+
 void ResetBoard()
 {
     WriteBoardCell(0, 0);

@@ -12,7 +12,9 @@ inline void WriteBoardCell(int cell, int value)
 }
 
 void WriteBoardCells(int first, const int *values, int count);  // cells first..first+count-1
-void ClearBoard();  // the table, the shown rack and the stored racks empty
+void ClearBoard();
+// The whole game set to `value` (a position kept aside), its board written through the writer.
+void AssignGame(const GameTables &value);  // the table, the shown rack and the stored racks empty
 
 // The board at its program-start value: the guard cell 0, the table and the racks empty.
 void ResetBoard();

@@ -5,36 +5,8 @@
 
 #include <string.h>
 
-int BoardStorage[BOARD_CELLS];
-int PlayMarks[MARK_CELLS];
-int TableSnapshot[SNAPSHOT_CELLS];
-int TilePool[POOL_SLOTS];
-int PoolCount;
+GameTables Game;
 int Scratch[SCRATCH_SLOTS];
-
-int TurnCounter = -1;
-int LastPlayer = 1;
-int IsComputer[NUM_SEATS] = {0, 1, 2, 3};
-int ComputerOpponents = 1;
-int HasOpened[NUM_SEATS];
-int CurrentIsComputer;
-int CurrentHasOpened;
-char PlayerNames[NAME_BYTES];
-
-int GameState;
-int DemoMode;
-int GamesWon[NUM_SEATS];
-int PenaltyPoints[NUM_SEATS];
-
-const SettingsBlock DEFAULT_SETTINGS = {
-    LEVEL_NORMAL, SPEED_NORMAL, RULES_STANDARD, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 300,
-};
-SettingsBlock Settings = DEFAULT_SETTINGS;
-
-int WrapAllowed;
-int SpeedStep = 2;
-int StepDelay = 20;
-int TurnTimeLimit = NO_TIME_LIMIT;
 
 int RackBase(int seat) { return SHOWN_RACK + RACK_CELLS * (seat == 0 ? NUM_SEATS : seat); }
 
@@ -104,32 +76,9 @@ int IsComputerName(const char *field) { return memcmp(field, COMPUTER_NAME, COMP
 
 void ResetGameState()
 {
-    memset(PlayMarks, 0, sizeof PlayMarks);
-    memset(TableSnapshot, 0, sizeof TableSnapshot);
-    memset(TilePool, 0, sizeof TilePool);
-    PoolCount = 0;
-    memset(Scratch, 0, sizeof Scratch);
-
-    TurnCounter = -1;
-    LastPlayer = 1;
-    ComputerOpponents = 1;
-    for (int seat = 0; seat < NUM_SEATS; seat++) {
-        IsComputer[seat] = seat;
-        HasOpened[seat] = 0;
-        GamesWon[seat] = 0;
-        PenaltyPoints[seat] = 0;
-    }
-    CurrentIsComputer = 0;
-    CurrentHasOpened = 0;
+    Game = GameTables{};
     NameComputerSeats(PlayerNames);
-
-    GameState = GAME_DEALT;
-    DemoMode = 0;
-    Settings = DEFAULT_SETTINGS;
-    WrapAllowed = 0;
-    SpeedStep = 2;
-    StepDelay = 20;
-    TurnTimeLimit = NO_TIME_LIMIT;
+    memset(Scratch, 0, sizeof Scratch);
 }
 
 void TakeSnapshot()

@@ -49,27 +49,10 @@ enum {
     NAME_FLAG_BYTE = 99,
 };
 
-// The board is read everywhere as `Board` and written only through model/board_writer.h, the one place
-// that tells the table's group list (model/table_groups.h) of every change; `Board` is read-only, so
-// a writer that goes around it does not compile. BoardStorage is the board writer's alone.
-extern int BoardStorage[BOARD_CELLS];
-inline constexpr const int (&Board)[BOARD_CELLS] = BoardStorage;
-extern int PlayMarks[MARK_CELLS];       // 1 laid this turn, -1 laid by the others, 0 the table's
-extern int TableSnapshot[SNAPSHOT_CELLS];
-extern int TilePool[POOL_SLOTS];
-extern int PoolCount;
+// The computer's working space while it decides (not part of the game: never saved nor checked).
 extern int Scratch[SCRATCH_SLOTS];
 
-// ---- Seats and turn -------------------------------------------------------------------------------
-extern int TurnCounter;          // -1 before the first deal
-extern int LastPlayer;           // number of players - 1
-extern int IsComputer[NUM_SEATS];  // s when the computer plays seat s, 0 for a person
-extern int ComputerOpponents;
-extern int HasOpened[NUM_SEATS];
-extern int CurrentIsComputer;
-extern int CurrentHasOpened;
-extern char PlayerNames[NAME_BYTES];
-
+// ---- Seats and names ------------------------------------------------------------------------------
 // The name the computer plays under: a seat whose name begins with it is played by the computer.
 constexpr char COMPUTER_NAME[] = "Nubo";
 enum { COMPUTER_NAME_LENGTH = sizeof COMPUTER_NAME - 1, NAME_LENGTH = NAME_FIELD - 1 };
@@ -92,10 +75,6 @@ enum {
     GAME_DRAWN = -3,
     GAME_PREFERENCES = -4,  // written only into the preference file
 };
-extern int GameState;
-extern int DemoMode;
-extern int GamesWon[NUM_SEATS];
-extern int PenaltyPoints[NUM_SEATS];
 
 // The turn counter, games won and penalty points never pass this bound: no game comes near it, and a
 // counter that stops there can always be saved and read back.
@@ -142,14 +121,71 @@ struct SettingsBlock {
 enum { SETTINGS_FIELDS = 14 };
 static_assert(sizeof(SettingsBlock) == SETTINGS_FIELDS * 4, "the settings block is 14 integers");
 
-extern SettingsBlock Settings;
-extern const SettingsBlock DEFAULT_SETTINGS;
+inline constexpr SettingsBlock DEFAULT_SETTINGS = {
+    LEVEL_NORMAL, SPEED_NORMAL, RULES_STANDARD, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 300,
+};
 
-// Derived from the settings and held beside them.
-extern int WrapAllowed;    // Rules is even: a run may end 12-13-1
-extern int SpeedStep;      // Speed - 14
-extern int StepDelay;      // ticks per step of the computer's play
-extern int TurnTimeLimit;  // seconds allowed to the current human turn
+// ---- The game as one value ------------------------------------------------------------------------
+// Every table of a game in one value, so that a position can be copied, checked and put back whole:
+// a fresh GameTables{} is the program-start game (the board still to be emptied by ResetBoard).
+struct GameTables {
+    int Board[BOARD_CELLS];
+    int PlayMarks[MARK_CELLS];          // 1 laid this turn, -1 laid by the others, 0 the table's
+    int TableSnapshot[SNAPSHOT_CELLS];  // the table and racks as the turn began
+    int TilePool[POOL_SLOTS];
+    int PoolCount;
+
+    int TurnCounter = -1;                         // -1 before the first deal
+    int LastPlayer = 1;                           // number of players - 1
+    int IsComputer[NUM_SEATS] = {0, 1, 2, 3};     // s when the computer plays seat s, 0 for a person
+    int ComputerOpponents = 1;
+    int HasOpened[NUM_SEATS];
+    int CurrentIsComputer;
+    int CurrentHasOpened;
+    char PlayerNames[NAME_BYTES];
+
+    int GameState = GAME_DEALT;
+    int DemoMode;
+    int GamesWon[NUM_SEATS];
+    int PenaltyPoints[NUM_SEATS];
+
+    SettingsBlock Settings = DEFAULT_SETTINGS;
+    // Derived from the settings and held beside them.
+    int WrapAllowed;                   // Rules is even: a run may end 12-13-1
+    int SpeedStep = 2;                 // Speed - 14
+    int StepDelay = 20;                // ticks per step of the computer's play
+    int TurnTimeLimit = NO_TIME_LIMIT;  // seconds allowed to the current human turn
+};
+
+// The game being played. Its tables are read and written by their own names everywhere.
+extern GameTables Game;
+
+// The board is read everywhere as `Board` and written only through model/board_writer.h, the one place
+// that tells the table's group list (model/table_groups.h) of every change; `Board` is read-only, so
+// a writer that goes around it does not compile. BoardStorage is the board writer's alone.
+inline constexpr int (&BoardStorage)[BOARD_CELLS] = Game.Board;
+inline constexpr const int (&Board)[BOARD_CELLS] = Game.Board;
+inline constexpr int (&PlayMarks)[MARK_CELLS] = Game.PlayMarks;
+inline constexpr int (&TableSnapshot)[SNAPSHOT_CELLS] = Game.TableSnapshot;
+inline constexpr int (&TilePool)[POOL_SLOTS] = Game.TilePool;
+inline constexpr int &PoolCount = Game.PoolCount;
+inline constexpr int &TurnCounter = Game.TurnCounter;
+inline constexpr int &LastPlayer = Game.LastPlayer;
+inline constexpr int (&IsComputer)[NUM_SEATS] = Game.IsComputer;
+inline constexpr int &ComputerOpponents = Game.ComputerOpponents;
+inline constexpr int (&HasOpened)[NUM_SEATS] = Game.HasOpened;
+inline constexpr int &CurrentIsComputer = Game.CurrentIsComputer;
+inline constexpr int &CurrentHasOpened = Game.CurrentHasOpened;
+inline constexpr char (&PlayerNames)[NAME_BYTES] = Game.PlayerNames;
+inline constexpr int &GameState = Game.GameState;
+inline constexpr int &DemoMode = Game.DemoMode;
+inline constexpr int (&GamesWon)[NUM_SEATS] = Game.GamesWon;
+inline constexpr int (&PenaltyPoints)[NUM_SEATS] = Game.PenaltyPoints;
+inline constexpr SettingsBlock &Settings = Game.Settings;
+inline constexpr int &WrapAllowed = Game.WrapAllowed;
+inline constexpr int &SpeedStep = Game.SpeedStep;
+inline constexpr int &StepDelay = Game.StepDelay;
+inline constexpr int &TurnTimeLimit = Game.TurnTimeLimit;
 
 // ---- Model rules ----------------------------------------------------------------------------------
 int RackBase(int seat);           // first cell of the seat's stored rack
@@ -178,5 +214,6 @@ void ClearMarks();                // every table cell's mark back to 0 (the tabl
 void ClearOthersMarks();          // the marks of tiles the other seats laid (-1) become 0
 void SortTiles(int *tiles, int count);  // ascending by code: by colour, then number, jokers last
 
-// The tables of this file but the board (model/board_writer.h resets it) at their program-start values.
+// The game back at its program-start value, a fresh GameTables (ResetBoard then empties its board), and
+// Scratch cleared.
 void ResetGameState();

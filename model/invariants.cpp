@@ -6,24 +6,56 @@
 #include "model/name_text.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 enum { CODES = JOKER + 1 };
 
-static int TableCellWellFormed(int cell)
+const SettingRange SETTING_RANGES[SETTINGS_FIELDS] = {
+    {"Level", LEVEL_BEGINNER, LEVEL_MASTER},
+    {"Speed", SPEED_FAST, SPEED_VERY_SLOW},
+    {"Rules", RULES_STANDARD, RULES_WRAP_NO_JOKERS},
+    {"LastPlayerSetting", 1, NUM_SEATS - 1},
+    {"SoundOn", 0, 1},
+    {"ShowComputerTiles", 0, 1},
+    {"Landscape", 0, 6},  // 0 is read as the plain metal table
+    {"SoundSelect", 0, 1},
+    {"SoundLay", 0, 1},
+    {"SoundDrawTile", 0, 1},
+    {"SoundWin", 0, 1},
+    {"SoundError", 0, 1},
+    {"SoundQuit", 0, 1},
+    {"ExpertTimeLimit", 1, NO_TIME_LIMIT},
+};
+
+int SettingValid(int field, int value)
 {
-    int value = abs(Board[cell]);
-    return value == EMPTY_TABLE || IsTileCode(value);
+    return value >= SETTING_RANGES[field].low && value <= SETTING_RANGES[field].high;
 }
 
-static int RackCellWellFormed(int cell) { return Board[cell] == EMPTY_RACK || IsTileCode(abs(Board[cell])); }
+int CellValueValid(int cell, int value)
+{
+    if (cell == 0) return value == 0 || value == EMPTY_TABLE;
+    value = abs(value);
+    if (cell <= TABLE_CELLS) return value == EMPTY_TABLE || (!IsSeparator(cell) && IsTileCode(value));
+    return value == EMPTY_RACK || IsTileCode(value);
+}
 
+int MarkInRange(int mark) { return mark >= -1 && mark <= 1; }
+
+int MarkFitsCell(int mark, int cellValue) { return mark == 0 || IsTileCode(abs(cellValue)); }
+
+int CounterValid(int value) { return value >= 0 && value <= COUNTER_LIMIT; }
+
+static int IsTileOnRowEnd(int cell)
+{
+    return cell >= 1 && cell <= TABLE_CELLS && IsSeparator(cell) && IsTileCode(abs(Board[cell]));
+}
+
+// A tile on a row end is a fault of its own (SeparatorsEmpty).
 static int CellsWellFormed()
 {
-    if (Board[0] != 0 && Board[0] != EMPTY_TABLE) return 0;
-    for (int cell = 1; cell <= TABLE_CELLS; cell++)
-        if (!TableCellWellFormed(cell)) return 0;
-    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++)
-        if (!RackCellWellFormed(cell)) return 0;
+    for (int cell = 0; cell < BOARD_CELLS; cell++)
+        if (!CellValueValid(cell, Board[cell]) && !IsTileOnRowEnd(cell)) return 0;
     return 1;
 }
 
@@ -144,11 +176,8 @@ static int NamesWellFormed()
 static int MarksWellFormed()
 {
     if (PlayMarks[0] != 0) return 0;
-    for (int cell = 1; cell <= TABLE_CELLS; cell++) {
-        int mark = PlayMarks[cell];
-        if (mark < -1 || mark > 1) return 0;
-        if (mark != 0 && !IsTileCode(abs(Board[cell]))) return 0;
-    }
+    for (int cell = 1; cell <= TABLE_CELLS; cell++)
+        if (!MarkInRange(PlayMarks[cell]) || !MarkFitsCell(PlayMarks[cell], Board[cell])) return 0;
     return 1;
 }
 
@@ -156,12 +185,8 @@ static int MarksWellFormed()
 static int SnapshotWellFormed()
 {
     if (TurnCounter < 0) return 1;
-    for (int cell = 1; cell < SNAPSHOT_CELLS; cell++) {
-        int value = abs(TableSnapshot[cell]);
-        int empty = cell <= TABLE_CELLS ? EMPTY_TABLE : EMPTY_RACK;
-        if (value == empty) continue;
-        if (!IsTileCode(value) || (cell <= TABLE_CELLS && IsSeparator(cell))) return 0;
-    }
+    for (int cell = 1; cell < SNAPSHOT_CELLS; cell++)
+        if (!CellValueValid(cell, TableSnapshot[cell])) return 0;
     return 1;
 }
 
@@ -180,22 +205,18 @@ static int SeatsWellFormed()
 
 static int SettingsWellFormed()
 {
-    const SettingsBlock &s = Settings;
-    const int flags[] = {s.SoundOn, s.ShowComputerTiles, s.SoundSelect, s.SoundLay,
-                         s.SoundDrawTile, s.SoundWin, s.SoundError, s.SoundQuit};
-    for (int flag : flags)
-        if (!InRange(flag, 0, 1)) return 0;
-    return InRange(s.Level, LEVEL_BEGINNER, LEVEL_MASTER) && InRange(s.Speed, SPEED_FAST, SPEED_VERY_SLOW) &&
-           InRange(s.Rules, RULES_STANDARD, RULES_WRAP_NO_JOKERS) &&
-           InRange(s.LastPlayerSetting, 1, NUM_SEATS - 1) && InRange(s.Landscape, 0, 6) &&
-           InRange(s.ExpertTimeLimit, 1, NO_TIME_LIMIT) && WrapAllowed == RulesAllowWrap(s.Rules);
+    int fields[SETTINGS_FIELDS];
+    memcpy(fields, &Settings, sizeof fields);
+    for (int field = 0; field < SETTINGS_FIELDS; field++)
+        if (!SettingValid(field, fields[field])) return 0;
+    return WrapAllowed == RulesAllowWrap(Settings.Rules);
 }
 
 static int CountersWithinBounds()
 {
     if (TurnCounter > COUNTER_LIMIT) return 0;
     for (int seat = 0; seat < NUM_SEATS; seat++)
-        if (!InRange(GamesWon[seat], 0, COUNTER_LIMIT) || !InRange(PenaltyPoints[seat], 0, COUNTER_LIMIT)) return 0;
+        if (!CounterValid(GamesWon[seat]) || !CounterValid(PenaltyPoints[seat])) return 0;
     return 1;
 }
 

@@ -19,6 +19,18 @@ enum {
     INVARIANT_SNAPSHOT_TILES = 14,  // the turn's snapshot with the other racks and the pool is not the set
 };
 
+// The rules a game's values follow, shared by the checks below and by the file reader, which judges
+// a file's values by them before it places them (and names the one that fails).
+struct SettingRange { const char *name; int low, high; };
+extern const SettingRange SETTING_RANGES[];  // the 14 fields of SettingsBlock, in order
+int SettingValid(int field, int value);
+// A tile (highlighted or not) or its region's empty value; nothing but EMPTY_TABLE on a row end; the
+// guard cell 0 holds 0 or EMPTY_TABLE.
+int CellValueValid(int cell, int value);
+int MarkInRange(int mark);                  // -1, 0 or 1
+int MarkFitsCell(int mark, int cellValue);  // a mark other than 0 belongs to a tile
+int CounterValid(int value);                // 0..COUNTER_LIMIT
+
 // What a fault above means, in a few words, for reports.
 const char *InvariantText(int fault);
 

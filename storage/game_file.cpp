@@ -141,29 +141,6 @@ static void DecodeImage(int length)
 
 // ---- Checking what was read ----------------------------------------------------------------------------
 
-struct FieldRange { const char *name; int low, high; };
-static const FieldRange SETTING_RANGES[SETTINGS_FIELDS] = {
-    {"Level", LEVEL_BEGINNER, LEVEL_MASTER},
-    {"Speed", SPEED_FAST, SPEED_VERY_SLOW},
-    {"Rules", RULES_STANDARD, RULES_WRAP_NO_JOKERS},
-    {"LastPlayerSetting", 1, NUM_SEATS - 1},
-    {"SoundOn", 0, 1},
-    {"ShowComputerTiles", 0, 1},
-    {"Landscape", 0, 6},  // 0 is read as the plain metal table
-    {"SoundSelect", 0, 1},
-    {"SoundLay", 0, 1},
-    {"SoundDrawTile", 0, 1},
-    {"SoundWin", 0, 1},
-    {"SoundError", 0, 1},
-    {"SoundQuit", 0, 1},
-    {"ExpertTimeLimit", 1, NO_TIME_LIMIT},
-};
-
-static int SettingValid(int field, int value)
-{
-    return value >= SETTING_RANGES[field].low && value <= SETTING_RANGES[field].high;
-}
-
 // The reason a file is refused, for the lab; the player sees the message for a damaged file.
 static char RefusalReason[120];
 
@@ -174,16 +151,6 @@ static int Refuse(const char *format, ...)
     vsnprintf(RefusalReason, sizeof RefusalReason, format, args);
     va_end(args);
     return 0;
-}
-
-// The value a cell may hold, highlight stripped: a tile, or the empty value of its region. The guard
-// cell is read as it stands, so only 0 or EMPTY_TABLE itself.
-static int CellValueValid(int cell, int value)
-{
-    if (cell == 0) return value == 0 || value == EMPTY_TABLE;
-    value = abs(value);
-    if (cell <= TABLE_CELLS) return value == EMPTY_TABLE || (!IsSeparator(cell) && IsTileCode(value));
-    return value == EMPTY_RACK || IsTileCode(value);
 }
 
 static int CheckCells(const int *cells, int first, int last, const char *what)
@@ -198,8 +165,8 @@ static int CheckMarks()
 {
     for (int cell = 1; cell <= TABLE_CELLS; cell++) {
         int mark = Image.marks[cell];
-        if (mark < -1 || mark > 1) return Refuse("mark of cell %d is %d", cell, mark);
-        if (mark != 0 && !IsTileCode(abs(Image.board[cell])))
+        if (!MarkInRange(mark)) return Refuse("mark of cell %d is %d", cell, mark);
+        if (!MarkFitsCell(mark, Image.board[cell]))
             return Refuse("cell %d has mark %d but no tile", cell, mark);
     }
     return 1;
@@ -218,7 +185,7 @@ static int CheckPool(int setSize)
 static int CheckCounters(const int *values, int count, const char *what)
 {
     for (int i = 0; i < count; i++)
-        if (values[i] < 0 || values[i] > COUNTER_LIMIT) return Refuse(what, i, values[i], COUNTER_LIMIT);
+        if (!CounterValid(values[i])) return Refuse(what, i, values[i], COUNTER_LIMIT);
     return 1;
 }
 
@@ -472,42 +439,8 @@ static void ApplyGame()
 
 // ---- Whether the file's game is one that play can reach ------------------------------------------------
 
-// Every table that placing a file's game sets, kept aside while the file is tried.
-struct TablesAside {
-    int hasOpened[NUM_SEATS], poolCount, gameState, lastPlayer, wrapAllowed;
-    SettingsBlock settings;
-    int marks[MARK_CELLS], board[BOARD_CELLS], pool[POOL_SLOTS], snapshot[SNAPSHOT_CELLS];
-    char names[NAME_BYTES];
-    int computerOpponents, isComputer[NUM_SEATS], gamesWon[NUM_SEATS], penalty[NUM_SEATS];
-    int turnCounter, currentHasOpened, currentIsComputer;
-};
-static TablesAside Aside;
-
-// Copies between the game's tables and Aside, one way or the other.
-static void ExchangeTables(int back)
-{
-    struct Table { void *game, *aside; int size; };
-    const Table tables[] = {
-        {HasOpened, Aside.hasOpened, sizeof HasOpened},        {&PoolCount, &Aside.poolCount, sizeof PoolCount},
-        {&GameState, &Aside.gameState, sizeof GameState},      {&LastPlayer, &Aside.lastPlayer, sizeof LastPlayer},
-        {&WrapAllowed, &Aside.wrapAllowed, sizeof WrapAllowed}, {&Settings, &Aside.settings, sizeof Settings},
-        {PlayMarks, Aside.marks, sizeof PlayMarks},            {TilePool, Aside.pool, sizeof TilePool},
-        {TableSnapshot, Aside.snapshot, sizeof TableSnapshot},
-        {PlayerNames, Aside.names, sizeof PlayerNames},
-        {&ComputerOpponents, &Aside.computerOpponents, sizeof ComputerOpponents},
-        {IsComputer, Aside.isComputer, sizeof IsComputer},     {GamesWon, Aside.gamesWon, sizeof GamesWon},
-        {PenaltyPoints, Aside.penalty, sizeof PenaltyPoints},  {&TurnCounter, &Aside.turnCounter, sizeof TurnCounter},
-        {&CurrentHasOpened, &Aside.currentHasOpened, sizeof CurrentHasOpened},
-        {&CurrentIsComputer, &Aside.currentIsComputer, sizeof CurrentIsComputer},
-    };
-    for (const Table &t : tables) {
-        if (back) memcpy(t.game, t.aside, t.size);
-        else memcpy(t.aside, t.game, t.size);
-    }
-    // The board goes back through its writer, so that the table's groups are found again.
-    if (back) WriteBoardCells(0, Aside.board, BOARD_CELLS);
-    else memcpy(Aside.board, Board, sizeof Board);
-}
+// The game being played, kept aside while a file's game is tried in its place.
+static GameTables Aside;
 
 // In a game that goes on, every seat still holds a tile (one without would have won), and every tile
 // the seat on turn began its turn with is still in its rack or on the table: a turn only lays tiles
@@ -532,7 +465,7 @@ static int RacksFitTheTurn()
 // every part of the program shares, and puts the tables back as they were; 1 when the game is whole.
 static int TryImage()
 {
-    ExchangeTables(0);
+    Aside = Game;
     PlaceCounts();
     PlaceSettings();
     PlaceTiles();
@@ -541,7 +474,7 @@ static int TryImage()
     if (GameState >= 0) GameState = GAME_STARTED;
     int fault = CheckGameWholeOrOver();  // after the game the racks are only shown one after another
     int whole = fault == INVARIANTS_HOLD ? RacksFitTheTurn() : Refuse("not a whole game: %s", InvariantText(fault));
-    ExchangeTables(1);
+    AssignGame(Aside);
     return whole;
 }
 
@@ -709,6 +642,6 @@ void ResetGameFile()
     Image = GameImage{};
     memset(FileBytes, 0, sizeof FileBytes);
     memset(RefusalReason, 0, sizeof RefusalReason);
-    Aside = TablesAside{};
+    Aside = GameTables{};
     OpenFailure = 0;
 }
