@@ -27,35 +27,15 @@ const SettingRange SETTING_RANGES[SETTINGS_FIELDS] = {
     {"ExpertTimeLimit", 1, NO_TIME_LIMIT},
 };
 
-int SettingValid(int field, int value)
-{
-    return value >= SETTING_RANGES[field].low && value <= SETTING_RANGES[field].high;
-}
-
-int CellValueValid(int cell, int value)
-{
-    if (cell == 0) return value == 0 || value == EMPTY_TABLE;
-    value = abs(value);
-    if (cell <= TABLE_CELLS) return value == EMPTY_TABLE || (!IsSeparator(cell) && IsTileCode(value));
-    return value == EMPTY_RACK || IsTileCode(value);
-}
-
-int MarkInRange(int mark) { return mark >= -1 && mark <= 1; }
-
-int MarkFitsCell(int mark, int cellValue) { return mark == 0 || IsTileCode(abs(cellValue)); }
-
-int CounterValid(int value) { return value >= 0 && value <= COUNTER_LIMIT; }
-
-static int IsTileOnRowEnd(int cell)
-{
-    return cell >= 1 && cell <= TABLE_CELLS && IsSeparator(cell) && IsTileCode(abs(Board[cell]));
-}
 
 // A tile on a row end is a fault of its own (SeparatorsEmpty).
 static int CellsWellFormed()
 {
-    for (int cell = 0; cell < BOARD_CELLS; cell++)
-        if (!CellValueValid(cell, Board[cell]) && !IsTileOnRowEnd(cell)) return 0;
+    if (!CellValueValid(0, Board[0])) return 0;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++)
+        if (!HoldsTileOr(Board[cell], EMPTY_TABLE)) return 0;
+    for (int cell = SHOWN_RACK; cell < BOARD_CELLS; cell++)
+        if (!HoldsTileOr(Board[cell], EMPTY_RACK)) return 0;
     return 1;
 }
 
@@ -185,8 +165,10 @@ static int MarksWellFormed()
 static int SnapshotWellFormed()
 {
     if (TurnCounter < 0) return 1;
-    for (int cell = 1; cell < SNAPSHOT_CELLS; cell++)
+    for (int cell = 1; cell <= TABLE_CELLS; cell++)
         if (!CellValueValid(cell, TableSnapshot[cell])) return 0;
+    for (int cell = SHOWN_RACK; cell < SNAPSHOT_CELLS; cell++)
+        if (!HoldsTileOr(TableSnapshot[cell], EMPTY_RACK)) return 0;
     return 1;
 }
 

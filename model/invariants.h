@@ -1,6 +1,8 @@
 // invariants.h — what must hold between turns: every tile accounted for, cells and pool well formed.
 #pragma once
 
+#include "model/game_state.h"
+
 enum {
     INVARIANTS_HOLD = 0,
     INVARIANT_BAD_CELL = 1,      // a board cell holds something that is neither a tile nor its empty value
@@ -23,13 +25,28 @@ enum {
 // a file's values by them before it places them (and names the one that fails).
 struct SettingRange { const char *name; int low, high; };
 extern const SettingRange SETTING_RANGES[];  // the 14 fields of SettingsBlock, in order
-int SettingValid(int field, int value);
-// A tile (highlighted or not) or its region's empty value; nothing but EMPTY_TABLE on a row end; the
+inline int SettingValid(int field, int value)
+{
+    return value >= SETTING_RANGES[field].low && value <= SETTING_RANGES[field].high;
+}
+// A tile (highlighted or not) or the region's empty value. Inline: the checks run at every step.
+inline int HoldsTileOr(int value, int empty)
+{
+    value = abs(value);
+    return value == empty || IsTileCode(value);
+}
+// A cell's value: HoldsTileOr its region's empty value, nothing but EMPTY_TABLE on a row end, and the
 // guard cell 0 holds 0 or EMPTY_TABLE.
-int CellValueValid(int cell, int value);
-int MarkInRange(int mark);                  // -1, 0 or 1
-int MarkFitsCell(int mark, int cellValue);  // a mark other than 0 belongs to a tile
-int CounterValid(int value);                // 0..COUNTER_LIMIT
+inline int CellValueValid(int cell, int value)
+{
+    if (cell == 0) return value == 0 || value == EMPTY_TABLE;
+    if (cell > TABLE_CELLS) return HoldsTileOr(value, EMPTY_RACK);
+    return abs(value) == EMPTY_TABLE || (!IsSeparator(cell) && IsTileCode(abs(value)));
+}
+inline int MarkInRange(int mark) { return mark >= -1 && mark <= 1; }
+// A mark other than 0 belongs to a tile.
+inline int MarkFitsCell(int mark, int cellValue) { return mark == 0 || IsTileCode(abs(cellValue)); }
+inline int CounterValid(int value) { return value >= 0 && value <= COUNTER_LIMIT; }
 
 // What a fault above means, in a few words, for reports.
 const char *InvariantText(int fault);

@@ -110,10 +110,14 @@ void ApplyCellWrite(int cell, int value)
     }
 }
 
-void ApplyProtect(int first, int last, int on)
+int ApplyProtect(int first, int last, int on)
 {
-    for (int cell = first; cell <= last; cell++)
+    int noneHighlighted = 1;
+    for (int cell = first; cell <= last; cell++) {
+        noneHighlighted &= Board[cell] >= 0;
         if ((Board[cell] > 0) == (on != 0)) WriteCell(cell, -Board[cell]);
+    }
+    return noneHighlighted;
 }
 
 // Each tile keeps its own mark wherever the row goes: every value and mark is read before any source
@@ -161,14 +165,6 @@ void EmitLift(int cell, int ticks)
     if (Append(MOVE_LIFT, cell, ticks)) ApplyCellWrite(cell, EMPTY_TABLE);
 }
 
-// No cell of first..last highlighted: protecting the range and freeing it again then leaves it as it was.
-static int NoneHighlighted(int first, int last)
-{
-    for (int cell = first; cell <= last; cell++)
-        if (Board[cell] < 0) return 0;
-    return 1;
-}
-
 // A range freed right after it was protected, nothing having moved meanwhile, is as it was: the two
 // moves cancel out (most searches under a protection find nothing to play).
 void EmitProtect(int first, int last, int on)
@@ -179,8 +175,10 @@ void EmitProtect(int first, int last, int on)
         MoveCount--;
         return;
     }
-    int restorable = on && NoneHighlighted(first, last);
-    if (Append(MOVE_PROTECT, first, last, on, restorable)) ApplyProtect(first, last, on);
+    if (!Append(MOVE_PROTECT, first, last, on)) return;
+    // A range with no highlighted cell before it was protected is as it was once freed again.
+    int noneHighlighted = ApplyProtect(first, last, on);
+    Moves[MoveCount - 1].d = on && noneHighlighted;
 }
 
 void EmitStatus(int textId, int wait) { Append(MOVE_STATUS, textId, wait); }

@@ -60,7 +60,7 @@ void EmitStop(int textId, int size);
 enum { CELL_UNCHANGED, CELL_REFUSED, CELL_HIDDEN, CELL_EMPTIED, CELL_TILE };
 int CellChange(int cell, int value);
 void ApplyCellWrite(int cell, int value);  // the table change of SetCell(cell, value, any delay)
-void ApplyProtect(int first, int last, int on);
+int ApplyProtect(int first, int last, int on);  // 1 when no cell of the range was highlighted before
 enum { MAX_SHIFTED_ROW = 24 };
 // The tiles (unhighlighted) and marks of the row first..first+count-1 before a shift; the row's count.
 int ReadShiftedRow(int first, int count, int fromRack, int *tiles, int *marks);

@@ -31,6 +31,7 @@ static int AnswerFromRow[TABLE_ROWS + 1] = {0, 0, 0, 0, 0, 0, 0, 0, NO_GROUP};
 static int TailOfRow[TABLE_ROWS];
 static int ChangedRows = ALL_ROWS;  // rows whose answers are out of date
 static int OpenRows;                // rows whose end cell is not EMPTY_TABLE
+static unsigned RowBuilds;          // how many times changed rows were built
 
 // The quick walk of NextTableGroup holds only while no row is out of date or open and no check runs.
 static void UpdateStale() { TableGroupsStale = ChangedRows | OpenRows | TableGroupChecking; }
@@ -120,6 +121,7 @@ static void FillTails()
 
 static void BuildChangedRows()
 {
+    RowBuilds++;
     for (int row = 0; row < TABLE_ROWS; row++)
         if (ChangedRows & 1 << row) BuildRow(row);
     ChangedRows = 0;
@@ -153,6 +155,15 @@ void TableCellWritten(int cell, int before, int after)
     if (sameGroups) return;
     ChangedRows |= 1 << RowOf(cell);
     TableGroupsStale = 1;
+}
+
+TableGroupsState TableGroupsNow() { return TableGroupsState{ChangedRows, RowBuilds}; }
+
+void TableGroupsBack(TableGroupsState before)
+{
+    if (before.builds != RowBuilds) return;
+    ChangedRows = before.changedRows;
+    UpdateStale();
 }
 
 void CheckTableGroups(int on)

@@ -8,6 +8,13 @@ int ScanTableGroup(int *start, int *end);
 
 // Told by the board's writer (model/board_writer.h) of every table cell it is about to change (1..192).
 void TableCellWritten(int cell, int before, int after);
+// Showing a list of moves (turns/move_player) puts the board back as it was and makes the moves again,
+// ending on the very board it started from. When no walk has built rows in between, the rows out of
+// date are then those of before: TableGroupsBack(TableGroupsNow()) around the showing keeps the rows
+// that were up to date from being built again.
+struct TableGroupsState { int changedRows; unsigned builds; };
+TableGroupsState TableGroupsNow();
+void TableGroupsBack(TableGroupsState before);  // the board must be as it was at `before`
 // Forgets the whole list; the next walk builds it again from the board. Ends the checking mode.
 void ResetTableGroups();
 

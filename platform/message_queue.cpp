@@ -6,6 +6,7 @@ namespace {
 Message Ring[QUEUE_LIMIT];
 int Oldest;  // index in Ring of the oldest waiting message
 int Count;   // messages waiting
+int Quits;   // MSG_QUIT among them
 
 // The message at position `i` of the queue, 0 being the oldest.
 Message &Waiting(int i) { return Ring[(Oldest + i) % QUEUE_LIMIT]; }
@@ -24,6 +25,7 @@ bool HoldsKind(int kind)
 // Takes out the message at position `i`; the others keep their order.
 void RemoveAt(int i)
 {
+    if (Quits > 0 && Waiting(i).kind == MSG_QUIT) Quits--;
     if (i == 0) {
         Oldest = (Oldest + 1) % QUEUE_LIMIT;
     } else {
@@ -38,11 +40,14 @@ void ResetMessageQueue()
 {
     Oldest = 0;
     Count = 0;
+    Quits = 0;
 }
 
 void QueueAppend(const Message &msg)
 {
-    if (Count < QUEUE_LIMIT) Waiting(Count++) = msg;
+    if (Count >= QUEUE_LIMIT) return;
+    Waiting(Count++) = msg;
+    if (msg.kind == MSG_QUIT) Quits++;
 }
 
 void QueueMouse(const Message &msg)
@@ -74,7 +79,7 @@ void QueuePaintRequest()
 // A posted quit is taken before anything else that waits: the program stops at once, as a close does.
 static int FindQuit(int first, int last)
 {
-    if (MSG_QUIT < first || MSG_QUIT > last) return -1;
+    if (Quits == 0 || MSG_QUIT < first || MSG_QUIT > last) return -1;
     for (int i = 0; i < Count; i++)
         if (Waiting(i).kind == MSG_QUIT) return i;
     return -1;

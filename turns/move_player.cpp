@@ -3,6 +3,7 @@
 
 #include "model/game_state.h"
 #include "model/moves.h"
+#include "model/table_groups.h"
 #include "platform/platform.h"
 #include "storage/fatal_stop.h"
 #include "turns/game_phase.h"
@@ -45,7 +46,9 @@ static void PlayMove(const Move &m)
 
 void PlayMoves()
 {
+    TableGroupsState before = TableGroupsNow();
     RewindMoves();
     for (int i = 0; i < MoveCount; i++) PlayMove(Moves[i]);
+    TableGroupsBack(before);
     BeginMoves();
 }
