@@ -100,17 +100,17 @@ static void Broom()
     }
 }
 
-static int PressToolButton(int y, int x)
+static int PressToolButton(Point p)
 {
-    if (InSlot(y, x, SLOT_SORT_NUMBER_BUTTON)) {
+    if (InSlot(p, SLOT_SORT_NUMBER_BUTTON)) {
         SortButton(SLOT_SORT_NUMBER_BUTTON, SPRITE_SORT_NUMBER_DOWN, SPRITE_SORT_NUMBER, 1);
-    } else if (InSlot(y, x, SLOT_SORT_COLOUR_BUTTON)) {
+    } else if (InSlot(p, SLOT_SORT_COLOUR_BUTTON)) {
         SortButton(SLOT_SORT_COLOUR_BUTTON, SPRITE_SORT_COLOUR_DOWN, SPRITE_SORT_COLOUR, 0);
-    } else if (InSlot(y, x, SLOT_PLAYED_BUTTON)) {
+    } else if (InSlot(p, SLOT_PLAYED_BUTTON)) {
         PlayedButton();
-    } else if (InSlot(y, x, SLOT_CHECK_BUTTON)) {
+    } else if (InSlot(p, SLOT_CHECK_BUTTON)) {
         CheckButton();
-    } else if (InSlot(y, x, SLOT_BROOM)) {
+    } else if (InSlot(p, SLOT_BROOM)) {
         Broom();
     } else {
         return 0;
@@ -161,11 +161,11 @@ static void EndHumanTurn()
     GroupCursor = 0;
 }
 
-void PressBoardButton(int y, int x)
+void PressBoardButton(Point p)
 {
-    if (PressToolButton(y, x)) return;
+    if (PressToolButton(p)) return;
     if (GameState < 0) {
-        if (InSlot(y, x, SLOT_HOURGLASS)) {
+        if (InSlot(p, SLOT_HOURGLASS)) {
             ShowNextSeatsTiles();
         } else {
             RefuseAt(SLOT_STATUS);
@@ -174,14 +174,14 @@ void PressBoardButton(int y, int x)
     }
     int shown = CountRackTiles(SHOWN_RACK);
     int stored = CountRackTiles(RackBase(CurrentSeat()));
-    if (InSlot(y, x, SLOT_HOURGLASS)) {
+    if (InSlot(p, SLOT_HOURGLASS)) {
         if (shown >= stored) {
             Beep();
             ShowStatus(TEXT_DRAW_OR_PLAY, 1);
             return;
         }
         MarkGameStarted();
-    } else if (InSlot(y, x, SLOT_DRAW)) {
+    } else if (InSlot(p, SLOT_DRAW)) {
         if (shown < stored) return;
     } else {
         RefuseAt(SLOT_STATUS);

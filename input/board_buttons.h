@@ -1,4 +1,6 @@
 // board_buttons.h — presses outside the cells: the tool buttons, the broom, the hourglass, the draw icon.
 #pragma once
 
-void PressBoardButton(int y, int x);
+#include "platform/platform.h"  // Point
+
+void PressBoardButton(Point p);

@@ -49,8 +49,9 @@ static int AnyMarkLaidThisTurn()
 // The cells are scanned from 1 upward, a row at a time. The slack widens the cells for a drop: `below`
 // pixels under a row still belong to it, `above` pixels over a shelf, `beside` pixels right of a cell
 // and left of a rack cell. The gap left of a table cell and the gap above a table row belong to it.
-static int ScanCells(int x, int y, int below, int above, int beside)
+static int ScanCells(Point p, int below, int above, int beside)
 {
+    int x = p.x, y = p.y;
     int cell = 1;
     while (cell <= LAST_CELL) {
         const Rect *r = &CellRect[cell];
@@ -70,9 +71,9 @@ static int ScanCells(int x, int y, int below, int above, int beside)
     return 0;
 }
 
-int PressedCell(int x, int y) { return ScanCells(x, y, 0, 0, 0); }
+int PressedCell(Point p) { return ScanCells(p, 0, 0, 0); }
 
-int DropTarget(int x, int y) { return ScanCells(x, y, 1, 2, 2); }
+int DropTarget(Point p) { return ScanCells(p, 1, 2, 2); }
 
 // ---- Dragging ---------------------------------------------------------------------------------------
 
@@ -165,7 +166,7 @@ static int ShiftedDrop(int pressed, int count)
 // The release as a second press on the cell under it; 0 when the drop is refused (with a beep).
 static int Drop(const Drag *d)
 {
-    int t = DropTarget(d->x, d->y);
+    int t = DropTarget(Point{d->x, d->y});
     if (t == 0) {
         RefuseAt(SLOT_STATUS);
         return 0;
@@ -271,7 +272,7 @@ static void ClickAction(int cell)
     }
 }
 
-void HandleClick(int y, int x)
+void HandleClick(Point p)
 {
     if (PictureMode != 0) return;
     RefusalShown = 0;
@@ -279,9 +280,9 @@ void HandleClick(int y, int x)
         RefuseAt(SLOT_STATUS);
         return;
     }
-    int pressed = PressedCell(x, y);
+    int pressed = PressedCell(p);
     if (pressed == 0) {
-        PressBoardButton(y, x);
+        PressBoardButton(p);
         return;
     }
     // After the game the racks are only shown, one after another: a tile that went from a shown
@@ -302,8 +303,8 @@ void HandleClick(int y, int x)
     Drag d = {};
     d.pressed = pressed;
     d.count = n;
-    d.pressX = d.x = x;
-    d.pressY = d.y = y;
+    d.pressX = d.x = p.x;
+    d.pressY = d.y = p.y;
     TrackDrag(&d);
     SetCursorShape(CURSOR_READY);
     int target = 0;
@@ -323,35 +324,35 @@ void HandleClick(int y, int x)
     EndOfPress();
 }
 
-void OnMouseButton(int flags, int x, int y)
+void OnMouseButton(int flags, Point p)
 {
     CtrlHeld = (flags & MOUSE_CTRL) != 0;
     RightHeld = (flags & MOUSE_RIGHT) != 0;
     ShiftHeld = (flags & MOUSE_SHIFT) != 0;
-    HandleClick(y, x);
+    HandleClick(p);
     if (PictureMode == 0) ShowClock();
 }
 
 // ---- The cursor -------------------------------------------------------------------------------------
 
-static int OverGameCursorArea(int y, int x)
+static int OverGameCursorArea(Point p)
 {
-    if (y <= CellRect[TABLE_CELLS - TABLE_COLUMNS + 1].bottom) return 1;  // the table
-    if (y > CellRect[SHOWN_RACK].top && x <= CellRect[SHOWN_RACK + RACK_SHELF - 1].right) return 1;  // the rack
+    if (p.y <= CellRect[TABLE_CELLS - TABLE_COLUMNS + 1].bottom) return 1;  // the table
+    if (p.y > CellRect[SHOWN_RACK].top && p.x <= CellRect[SHOWN_RACK + RACK_SHELF - 1].right) return 1;  // the rack
     if (CursorKind == CURSOR_TARGET) return 0;
-    if (InSlot(y, x, SLOT_PLAYER_ICON)) return 1;
-    return InSlot(y, x, SLOT_DRAW) && GameState >= 0 && TurnCounter >= 0 &&
+    if (InSlot(p, SLOT_PLAYER_ICON)) return 1;
+    return InSlot(p, SLOT_DRAW) && GameState >= 0 && TurnCounter >= 0 &&
            CountRackTiles(SHOWN_RACK) >= CountRackTiles(RackBase(CurrentSeat()));
 }
 
-void UpdateCursor(int y, int x)
+void UpdateCursor(Point p)
 {
-    if (!InSlot(y, x, SLOT_BOARD)) {
+    if (!InSlot(p, SLOT_BOARD)) {
         Sys->ShowCursor(CURSOR_ARROW);
         return;
     }
     if (DemoMode) return;
-    if (OverGameCursorArea(y, x)) {
+    if (OverGameCursorArea(p)) {
         SetCursorShape(CursorKind);
     } else {
         Sys->ShowCursor(CURSOR_ARROW);

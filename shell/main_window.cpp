@@ -246,21 +246,21 @@ static void OnClose()
 static void OnKey(const Message *msg)
 {
     Message press;
-    if (KeyToPress(msg, &press)) OnMouseButton(press.flags, press.x, press.y);
+    if (KeyToPress(msg, &press)) OnMouseButton(press.flags, Point{press.x, press.y});
 }
 
 // A press of the mouse itself takes the keyboard's cursor off the board.
 static void OnMousePress(const Message *msg)
 {
     HideKeyFrame();
-    OnMouseButton(msg->flags, msg->x, msg->y);
+    OnMouseButton(msg->flags, Point{msg->x, msg->y});
 }
 
 static void OnSetCursor()
 {
-    int x, y;
-    Sys->PointerPosition(&x, &y);
-    UpdateCursor(y, x);
+    Point p;
+    Sys->PointerPosition(&p.x, &p.y);
+    UpdateCursor(p);
 }
 
 // A key, a press, a command or a repaint may have moved the keyboard's cursor or changed its cell: the
@@ -285,7 +285,7 @@ void MainWindowProc(const Message *msg)
         break;
     case MSG_TIMER: TimerTick(); break;
     case MSG_MENU_POPUP: RefreshMenu(msg->param); break;
-    case MSG_MOUSE_MOVE: UpdateCursor(msg->y, msg->x); break;
+    case MSG_MOUSE_MOVE: UpdateCursor(Point{msg->x, msg->y}); break;
     case MSG_LBUTTON_DOWN:
     case MSG_RBUTTON_DOWN:
     case MSG_MBUTTON_DOWN: OnMousePress(msg); break;

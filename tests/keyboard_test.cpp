@@ -153,7 +153,7 @@ TEST_P(KeyAsMouse, GivesThePressAndQueuesWhatFollowsAtTheCellsCentre)
     int held = c.flags & (MOUSE_SHIFT | MOUSE_CTRL);
     EXPECT_EQ(press.kind, MSG_LBUTTON_DOWN);
     EXPECT_EQ(press.flags, MOUSE_LEFT | held);
-    EXPECT_EQ(PressedCell(press.x, press.y), Cell(2, 6));
+    EXPECT_EQ(PressedCell(Point{press.x, press.y}), Cell(2, 6));
     EXPECT_EQ(press.x, centre.x);
     EXPECT_EQ(press.y, centre.y);
     const int expected[] = {MSG_LBUTTON_UP, MSG_LBUTTON_DOWN, MSG_LBUTTON_UP};
@@ -193,8 +193,8 @@ TEST_P(ButtonKey, PressesTheMiddleOfItsButton)
     Message key = KeyMessage(c.key, 0), press;
     ASSERT_EQ(KeyToPress(&key, &press), 1);
     EXPECT_EQ(press.kind, MSG_LBUTTON_DOWN);
-    EXPECT_EQ(PressedCell(press.x, press.y), 0);
-    EXPECT_TRUE(InSlot(press.y, press.x, c.slot));
+    EXPECT_EQ(PressedCell(Point{press.x, press.y}), 0);
+    EXPECT_TRUE(InSlot(Point{press.x, press.y}, c.slot));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonKey, ::testing::Values(

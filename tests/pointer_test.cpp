@@ -42,7 +42,7 @@ TEST_P(PressHit, FindsTheCellUnderThePress)
 {
     NewMouseFixture();
     const HitCase &c = GetParam();
-    EXPECT_EQ(PressedCell(c.x, c.y), c.cell) << c.what;
+    EXPECT_EQ(PressedCell(Point{c.x, c.y}), c.cell) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallLayout, PressHit, ::testing::Values(
@@ -68,7 +68,7 @@ TEST_P(DropHit, AllowsTheDropTolerances)
 {
     NewMouseFixture();
     const HitCase &c = GetParam();
-    EXPECT_EQ(DropTarget(c.x, c.y), c.cell) << c.what;
+    EXPECT_EQ(DropTarget(Point{c.x, c.y}), c.cell) << c.what;
 }
 
 // Rack cell 200 spans x 239..269 and y 354..392; cell 201 starts at x 271.
@@ -586,7 +586,7 @@ TEST_P(CursorShape, FollowsThePointer)
     for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
     CursorKind = c.kind;
     Recorded.cursor = -1;
-    UpdateCursor(c.y, c.x);
+    UpdateCursor(Point{c.x, c.y});
     EXPECT_EQ(Recorded.cursor, c.cursor) << c.what;
 }
 

@@ -200,10 +200,10 @@ int TileHeight() { return CellRect[1].bottom - CellRect[1].top; }
 int CellPitch() { return CellRect[2].left - CellRect[1].left; }
 int RowPitch() { return CellRect[25].top - CellRect[1].top; }
 
-int InSlot(int y, int x, int slot)
+int InSlot(Point p, int slot)
 {
     const Rect *r = &CellRect[slot];
-    return r->top <= y && y <= r->bottom && r->left <= x && x <= r->right;
+    return r->top <= p.y && p.y <= r->bottom && r->left <= p.x && p.x <= r->right;
 }
 
 void ResetLayout()

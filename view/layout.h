@@ -63,6 +63,6 @@ int TileWidth();
 int TileHeight();
 int CellPitch();
 int RowPitch();
-int InSlot(int y, int x, int slot);  // inside the slot's rectangle, all four edges included
+int InSlot(Point p, int slot);  // inside the slot's rectangle, all four edges included
 
 void ResetLayout();  // the tables of this file at their program-start values

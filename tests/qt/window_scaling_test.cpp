@@ -347,7 +347,7 @@ TEST_F(WindowScalingTest, APressMapsBackToTheCellUnderItAtScales1Point5And2AndTo
             QPointF centre((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
             Message m;
             ASSERT_TRUE(PressAt(view.shown.topLeft() + centre * view.scale, &m));
-            EXPECT_EQ(PressedCell(m.x, m.y), cell);
+            EXPECT_EQ(PressedCell(Point{m.x, m.y}), cell);
             EXPECT_LE(qAbs(m.x - centre.x()), 1.0);
             EXPECT_LE(qAbs(m.y - centre.y()), 1.0);
         }
@@ -362,10 +362,10 @@ TEST_F(WindowScalingTest, APressMapsBackToTheCellUnderItAtScales1Point5And2AndTo
         SizeClientArea(margin.client);
         Message m;
         ASSERT_TRUE(PressAt(margin.device, &m));
-        EXPECT_EQ(PressedCell(m.x, m.y), 0) << m.x << ", " << m.y;
+        EXPECT_EQ(PressedCell(Point{m.x, m.y}), 0) << m.x << ", " << m.y;
         for (int slot = SLOT_STATUS_BAND; slot < SLOT_COUNT; slot++) {
             if (slot != SLOT_BOARD) {
-                EXPECT_FALSE(InSlot(m.y, m.x, slot)) << slot;
+                EXPECT_FALSE(InSlot(Point{m.x, m.y}, slot)) << slot;
             }
         }
     }
