@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "turns/game_phase.h"
 #include "turns/move_player.h"
+#include "turns/table_requests.h"
 #include "turns/table_tools.h"
 #include "turns/turn_cycle.h"
 #include "view/cell_drawing.h"
@@ -25,7 +26,6 @@ enum {
     BUTTON_PRESS_TICKS = TICKS_PER_SECOND / 2,
     SHOW_PLAYED_TICKS = 4 * TICKS_PER_SECOND,
     SHOW_FAULTS_TICKS = 4 * TICKS_PER_SECOND,
-    SHOW_BROOM_REFUSAL_TICKS = 2 * TICKS_PER_SECOND,
 };
 
 static void SortButton(int slot, int pressedSprite, int sprite, int byNumber)
@@ -38,32 +38,11 @@ static void SortButton(int slot, int pressedSprite, int sprite, int byNumber)
     DrawCell(sprite, slot);
 }
 
-static void ToggleTilesWithMarks()
-{
-    for (int cell = 1; cell <= TABLE_CELLS; cell++)
-        if (PlayMarks[cell] != 0 && Board[cell] != EMPTY_TABLE) ToggleSelect(cell);
-}
-
-static int AnyTileWithMark()
-{
-    for (int cell = 1; cell <= TABLE_CELLS; cell++)
-        if (PlayMarks[cell] != 0 && Board[cell] != EMPTY_TABLE) return 1;
-    return 0;
-}
-
 static void PlayedButton()
 {
     DrawCell(SPRITE_PLAYED_DOWN, SLOT_PLAYED_BUTTON);
     CancelSelection();
-    if (AnyTileWithMark()) {
-        ToggleTilesWithMarks();
-        ShowStatus(TEXT_PLAYED_TILES, 0);
-        WaitTicks(SHOW_PLAYED_TICKS);
-        ShowStatus(TEXT_YOUR_TURN, 1);
-        ToggleTilesWithMarks();
-    } else {
-        Pause(BUTTON_PRESS_TICKS);
-    }
+    if (!ShowPlayedTiles(SHOW_PLAYED_TICKS, 1)) Pause(BUTTON_PRESS_TICKS);
     DrawCell(SPRITE_PLAYED, SLOT_PLAYED_BUTTON);
 }
 
@@ -71,33 +50,8 @@ static void CheckButton()
 {
     DrawCell(SPRITE_CHECK_DOWN, SLOT_CHECK_BUTTON);
     CancelSelection();
-    if (CheckTable()) {
-        ShowStatus(TEXT_ALL_GROUPS_VALID, 1);
-    } else {
-        Beep();
-        ShowStatus(TEXT_NOT_A_GROUP, 0);
-        WaitTicks(SHOW_FAULTS_TICKS);
-        CheckTable();  // takes the highlights off the faulty tiles again
-    }
+    CheckTableShown(SHOW_FAULTS_TICKS, 1);
     DrawCell(SPRITE_CHECK, SLOT_CHECK_BUTTON);
-}
-
-static void Broom()
-{
-    CancelSelection();
-    if (CheckTable()) {
-        DrawCell(SPRITE_BROOM, SLOT_BROOM);
-        Pause(BUTTON_PRESS_TICKS);
-        TidyTable();
-        ShowStatus(TEXT_YOUR_TURN, 0);  // no refusal nor fault of the table before stands over the tidied one
-        Sys->Invalidate(&CellRect[SLOT_BROOM]);
-        PaintWindow();
-    } else {
-        Beep();
-        ShowStatus(TEXT_NOT_ALL_GROUPED, 1);
-        WaitTicks(SHOW_BROOM_REFUSAL_TICKS);
-        CheckTable();
-    }
 }
 
 static int PressToolButton(Point p)
@@ -111,7 +65,7 @@ static int PressToolButton(Point p)
     } else if (InSlot(p, SLOT_CHECK_BUTTON)) {
         CheckButton();
     } else if (InSlot(p, SLOT_BROOM)) {
-        Broom();
+        TidyTool(1);
     } else {
         return 0;
     }

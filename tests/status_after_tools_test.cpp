@@ -45,7 +45,7 @@ static void MendedTableUnderAStaleRefusal()
 static void PressSlot(int slot)
 {
     const Rect &r = CellRect[slot];
-    PressBoardButton((r.top + r.bottom) / 2, (r.left + r.right) / 2);
+    PressBoardButton(Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
 struct ToolCase {

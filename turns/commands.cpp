@@ -9,6 +9,7 @@
 #include "turns/game_phase.h"
 #include "turns/rules_page.h"
 #include "turns/settings_dialogs.h"
+#include "turns/table_requests.h"
 #include "turns/table_tools.h"
 #include "turns/timing.h"
 #include "turns/turn_cycle.h"
@@ -37,17 +38,6 @@ enum {
 };
 
 // ---- The commands -----------------------------------------------------------------------------------
-
-// A tool that needs a valid table refuses and flashes the tiles that are not in groups.
-static int RefuseFaultyTable(int textId, int wait, int ticks)
-{
-    if (CheckTable()) return 0;
-    Beep();
-    ShowStatus(textId, wait);
-    WaitTicks(ticks);
-    CheckTable();
-    return 1;
-}
 
 static void NewGame()
 {
@@ -167,34 +157,6 @@ static void HelpFromComputer()
     LockCommands(0);
 }
 
-static int ToggleMarkedCells()
-{
-    int found = 0;
-    for (int cell = 1; cell <= TABLE_CELLS; cell++)
-        if (PlayMarks[cell] != 0) {
-            ToggleSelect(cell);
-            found = 1;
-        }
-    return found;
-}
-
-static void ShowPlayedTiles()
-{
-    CancelSelection();
-    if (!ToggleMarkedCells()) return;
-    ShowStatus(TEXT_PLAYED_TILES, 0);
-    WaitTicks(SHOW_PLAYED_TICKS);
-    ShowStatus(TEXT_YOUR_TURN, 0);
-    ToggleMarkedCells();
-}
-
-static void ValidateTable()
-{
-    CancelSelection();
-    if (RefuseFaultyTable(TEXT_NOT_A_GROUP, 0, SHOW_FAULTS_TICKS)) return;
-    ShowStatus(TEXT_ALL_GROUPS_VALID, 0);
-}
-
 // Copies the snapshot back over cells first..last; 1 when any cell differed.
 static int RestoreCells(int first, int last)
 {
@@ -220,14 +182,6 @@ static void RestoreTable()
     RestoreCells(SHOWN_RACK, RACK_END - 1);
     PlaySound(SOUND_LAY);
     ShowDrawButton(SPRITE_DRAW_HAND);
-}
-
-static void Tidy()
-{
-    CancelSelection();
-    if (RefuseFaultyTable(TEXT_NOT_ALL_GROUPED, 1, REFUSAL_TICKS)) return;
-    TidyTable();
-    ShowStatus(TEXT_YOUR_TURN, 0);
 }
 
 static void Landscape()
@@ -272,10 +226,16 @@ void DoCommand(int id)
         ShowStatus(TEXT_YOUR_TURN, 0);
         break;
     case CMD_HELP: HelpFromComputer(); break;
-    case CMD_PLAYED_TILES: ShowPlayedTiles(); break;
-    case CMD_CHECK: ValidateTable(); break;
+    case CMD_PLAYED_TILES:
+        CancelSelection();
+        ShowPlayedTiles(SHOW_PLAYED_TICKS, 0);
+        break;
+    case CMD_CHECK:
+        CancelSelection();
+        CheckTableShown(SHOW_FAULTS_TICKS, 0);
+        break;
     case CMD_RESTORE: RestoreTable(); break;
-    case CMD_TIDY: Tidy(); break;
+    case CMD_TIDY: TidyTool(0); break;
     case CMD_RESULTS: ResultsDialog(); break;
     case CMD_LANDSCAPE: Landscape(); break;
     case CMD_ABOUT: ShowAbout(); break;
