@@ -9,7 +9,6 @@
 #include "computer/borrowed_groups.h"
 #include "computer/joker_endgame.h"
 #include "computer/joker_finish.h"
-#include "computer/master_turn.h"
 #include "computer/opening_play.h"
 #include "computer/rack_groups.h"
 #include "computer/run_bridge.h"
@@ -218,7 +217,6 @@ int SweepTurn()
     return played ? TURN_PLAYED : TURN_NOTHING;
 }
 
-int ComputerTurn() { return Settings.Level == LEVEL_MASTER ? MasterTurn() : SweepTurn(); }
 
 // ---- Keeping room on the table ---------------------------------------------------------------------
 

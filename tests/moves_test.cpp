@@ -1,6 +1,6 @@
 // moves_test.cpp — moves kept as data: made on the tables at once, shown later exactly as they were made.
 #include "board_fixture.h"
-#include "computer/planner.h"
+#include "computer/computer_turn.h"
 #include "ids/ids.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"

@@ -1,5 +1,6 @@
 // planner_test.cpp — the computer's turn as a whole, and keeping a free stretch on the table.
 #include "board_fixture.h"
+#include "computer/computer_turn.h"
 #include "computer/planner.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"

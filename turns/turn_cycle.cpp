@@ -4,7 +4,7 @@
 // time-out, a demonstration step); its waits block that action, and the computer seats play within it.
 #include "turns/turn_cycle.h"
 
-#include "computer/planner.h"
+#include "computer/computer_turn.h"
 #include "ids/ids.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
