@@ -257,10 +257,15 @@ static void SeatName(int seat, char *name)
 
 void AnnounceComputerTurn(int seat, int drew)
 {
-    int after[JOKER + 1], laid[TILE_SET_WITH_JOKERS], count = 0;
-    CountTable(after);
-    for (int code = 1; code <= JOKER; code++)
-        for (int n = TableBefore[code]; n < after[code] && count < TILE_SET_WITH_JOKERS; n++) laid[count++] = code;
+    // The tiles the table gained, in the order they lie there: group by group.
+    int gained[JOKER + 1], laid[TILE_SET_WITH_JOKERS], count = 0;
+    CountTable(gained);
+    for (int code = 1; code <= JOKER; code++) gained[code] -= TableBefore[code];
+    for (int cell = 1; cell <= TABLE_CELLS && count < TILE_SET_WITH_JOKERS; cell++) {
+        if (!IsTableTile(cell) || gained[CellCode(cell)] <= 0) continue;
+        gained[CellCode(cell)]--;
+        laid[count++] = CellCode(cell);
+    }
     char name[NAME_FIELD + 1], tiles[SPOKEN_SIZE], text[SPOKEN_SIZE] = "";
     SeatName(seat, name);
     int left = CountRackTiles(SHOWN_RACK);

@@ -25,7 +25,7 @@ QAccessible::Role RoleOf(int part)
     switch (part) {
     case READER_CURSOR: return QAccessible::Cell;
     case READER_STATUS: return QAccessible::StaticText;
-    case READER_CLOCK: return QAccessible::Clock;
+    case READER_CLOCK: return QAccessible::StaticText;  // a label a reader reads; its clock role has no name on the bus
     case READER_ANNOUNCE: return QAccessible::Notification;
     default: return QAccessible::Button;
     }
@@ -172,7 +172,8 @@ void QtTellReader(int part, const char *utf8, int state, const Rect *where)
         return;
     }
     if (part == READER_CURSOR && (named || moved) && Board()->hasFocus()) Notify(part, QAccessible::Focus);
-    if (named) Notify(part, QAccessible::NameChanged);
+    // The clock changes every second: it is read when asked for, never said by itself.
+    if (named && part != READER_CLOCK) Notify(part, QAccessible::NameChanged);
     if (changed) {
         QAccessible::State states;
         states.disabled = states.selected = true;
