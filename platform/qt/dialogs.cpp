@@ -196,6 +196,15 @@ QSize BaseUnits(int points)
     return QSize((points * 3 + 2) / 4, (points * 13 + 4) / 8);
 }
 
+// A dialog laid out in dialog units follows the desktop's font when it is larger than the template's:
+// a larger desktop font makes the whole dialog larger, its texts with it. A dialog the game paints
+// keeps the size of its picture.
+int DialogPoints(const DialogTemplate *t)
+{
+    int desktop = qRound(QApplication::font().pointSizeF());
+    return t->width > 0 ? std::max(t->fontPoints, desktop) : t->fontPoints;
+}
+
 QRect ToPixels(const DialogControl &c, QSize base)
 {
     return QRect(c.x * base.width() / 4, c.y * base.height() / 8, c.width * base.width() / 4,
@@ -523,7 +532,7 @@ int QtRunDialog(const DialogTemplate *t, DialogProc proc)
     d.dialog = new GameDialog(Frame());
     d.dialog->owner = &d;
     SetFrame(d.dialog, t);
-    QSize base = BaseUnits(t->fontPoints);
+    QSize base = BaseUnits(DialogPoints(t));
     d.dialog->setFont(DialogFont(base));
     QSize client(t->width * base.width() / 4, t->height * base.height() / 8);
     if (t->width <= 0) client = QSize(t->clientWidth, t->clientHeight);

@@ -106,6 +106,7 @@ QStringList Clipped(QWidget *dialog)
 
 QStringList SeenClipped;
 QString SeenTitle;
+QSize SeenSize;
 
 // Looks at the dialog once it is up, then closes it.
 void LookAndClose(int event, int, int, int)
@@ -116,6 +117,7 @@ void LookAndClose(int event, int, int, int)
         if (dialog) {
             SeenClipped = Clipped(dialog);
             SeenTitle = dialog->windowTitle();
+            SeenSize = dialog->size();
         }
         Sys->CloseDialog(1);
     });
@@ -137,6 +139,35 @@ TEST_F(InLanguage, EveryDialogsTextsFitTheirControlsInEachLanguage)
                 EXPECT_EQ(SeenTitle, QString::fromUtf8(Translate(CONTEXT_DIALOG, dialog->title)));
         }
     }
+}
+
+// A desktop font of 20 points makes the dialogs laid out in dialog units larger, every text still whole;
+// the painted ones keep their picture's size.
+TEST_F(InLanguage, EveryDialogFollowsATwentyPointDesktopFontWithItsTextsWhole)
+{
+    QFont before = QApplication::font();
+    for (const char *language : {"sv", "en"}) {
+        Use(language);
+        for (const DialogTemplate *dialog : DIALOGS) {
+            QApplication::setFont(before);
+            Sys->RunDialog(ShownDialog(dialog), LookAndClose);
+            QSize usual = SeenSize;
+            QFont large = before;
+            large.setPointSize(20);
+            QApplication::setFont(large);
+            SeenClipped = QStringList{"(not looked at)"};
+            Sys->RunDialog(ShownDialog(dialog), LookAndClose);
+            EXPECT_TRUE(SeenClipped.isEmpty()) << language << " dialog " << dialog->id << ": "
+                                               << SeenClipped.join(" | ").toStdString();
+            if (dialog->width > 0) {
+                EXPECT_GT(SeenSize.width(), usual.width() * 3 / 2) << dialog->id;
+                EXPECT_GT(SeenSize.height(), usual.height() * 3 / 2) << dialog->id;
+            } else {
+                EXPECT_EQ(SeenSize, usual) << dialog->id;
+            }
+        }
+    }
+    QApplication::setFont(before);
 }
 
 // The check itself: a text longer than its control is seen.
