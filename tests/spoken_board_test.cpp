@@ -180,13 +180,20 @@ TEST_F(SpokenBoardTest, TheClockIsReadableAndReadOnRequest)
 {
     ElapsedSeconds = 75;
     ShowClock();
-    EXPECT_STREQ(Recorded.reader[READER_CLOCK], "Klockan: 1 minuter 15 sekunder");
+    EXPECT_STREQ(Recorded.reader[READER_CLOCK], "Klockan: 1 minut 15 sekunder");
     PressKey('K');
-    EXPECT_STREQ(HeadlessLastAnnouncement(), "Klockan: 1 minuter 15 sekunder");
+    EXPECT_STREQ(HeadlessLastAnnouncement(), "Klockan: 1 minut 15 sekunder");
     Settings.Level = LEVEL_EXPERT;
-    TurnTimeLimit = 120;
+    TurnTimeLimit = 200;
     ShowClock();
-    EXPECT_STREQ(Recorded.reader[READER_CLOCK], "Tid kvar: 0 minuter 45 sekunder");
+    EXPECT_STREQ(Recorded.reader[READER_CLOCK], "Tid kvar: 2 minuter 5 sekunder");
+    ElapsedSeconds = 79;
+    TurnTimeLimit = 140;
+    ShowClock();
+    EXPECT_STREQ(Recorded.reader[READER_CLOCK], "Tid kvar: 1 minut 1 sekund");
+    ChooseLanguage("en");
+    ShowClock();
+    EXPECT_STREQ(Recorded.reader[READER_CLOCK], "Time left: 1 minute 1 second");
 }
 
 // ---- Reading keys ---------------------------------------------------------------------------------------
@@ -195,9 +202,11 @@ TEST_F(SpokenBoardTest, ReadingKeysSayTheRowTheRackAndWhoseTurnItIs)
 {
     LayRow(0, 2, "r5 r6 r7 r8 . b7 g7 r7");
     LayRack("b12 J");
-    LastPlayer = 1;
+    NameSeat(PlayerNames, 0, "Anna");
+    LastPlayer = 2;
     LayStoredRack(1, "o1 o2 o3");
-    LayPool("g1 g2");
+    LayStoredRack(2, "r4");
+    LayPool("g1");
     KeyCell = Cell(0, 20);
     PressKey('L');
     EXPECT_STREQ(HeadlessLastAnnouncement(), "Rad 1: röd 5–8; svart 7, grön 7, röd 7");
@@ -208,8 +217,15 @@ TEST_F(SpokenBoardTest, ReadingKeysSayTheRowTheRackAndWhoseTurnItIs)
     EXPECT_STREQ(HeadlessLastAnnouncement(), "Din brickhållare, 2 brickor: svart 12, joker");
     PressKey('V');
     std::string expected = SeatName(0) + " har turen. " + SeatName(0) + " 2 brickor, " + SeatName(1) +
-                           " 3 brickor; 2 brickor kvar att dra";
+                           " 3 brickor, " + SeatName(2) + " 1 bricka; 1 bricka kvar att dra";
     EXPECT_EQ(HeadlessLastAnnouncement(), expected);
+    LayRack("J");
+    PressKey('H');
+    EXPECT_STREQ(HeadlessLastAnnouncement(), "Din brickhållare, 1 bricka: joker");
+    NameSeat(PlayerNames, 0, "");  // a person without a name is said as the seat's player
+    PressKey('V');
+    EXPECT_EQ(std::string(HeadlessLastAnnouncement()).rfind("Spelare 1 har turen. Spelare 1 1 bricka, ", 0), 0u)
+        << HeadlessLastAnnouncement();
     int made = Recorded.announcements;
     PressKey('L', MOUSE_CTRL);  // Ctrl and a letter is the menu's
     EXPECT_EQ(Recorded.announcements, made);

@@ -217,11 +217,24 @@ void TellStatus(const char *text)
     TellButtons();
 }
 
-static void ClockWords(char *text, int size)
+// "1 minut" or "3 minuter": the number with the word for one or for more, as the language says it.
+static void Counted(unsigned n, int one, int more, char *text, int size)
 {
     text[0] = '\0';
-    Add(text, size, SpokenText(ClockLeft ? SPOKEN_TIME_LEFT : SPOKEN_CLOCK), ClockMinutes, ClockSeconds);
+    if (n == 1) Add(text, size, "%s", SpokenText(one));
+    else Add(text, size, SpokenText(more), n);
 }
+
+static void ClockWords(char *text, int size)
+{
+    char minutes[64], seconds[64];
+    Counted(ClockMinutes, SPOKEN_ONE_MINUTE, SPOKEN_MINUTES, minutes, sizeof minutes);
+    Counted(ClockSeconds, SPOKEN_ONE_SECOND, SPOKEN_SECONDS, seconds, sizeof seconds);
+    text[0] = '\0';
+    Add(text, size, SpokenText(ClockLeft ? SPOKEN_TIME_LEFT : SPOKEN_CLOCK), minutes, seconds);
+}
+
+static void TileCount(int n, char *text, int size) { Counted((unsigned)n, SPOKEN_ONE_TILE, SPOKEN_TILES, text, size); }
 
 void TellClock(unsigned minutes, unsigned seconds, int left)
 {
@@ -246,13 +259,14 @@ static void CountTable(int *counts)
 
 void NoteTableBeforeTurn() { CountTable(TableBefore); }
 
-// The seat's name without the blanks that pad it.
-static void SeatName(int seat, char *name)
+// The seat's name without the blanks that pad it; "Spelare 2" for a seat without one.
+static void SeatName(int seat, char *name, int size)
 {
     int length = NAME_FIELD;
-    memcpy(name, PlayerNames + NAME_FIELD * seat, NAME_FIELD);
-    while (length > 0 && (name[length - 1] == ' ' || name[length - 1] == '\0')) length--;
-    name[length] = '\0';
+    while (length > 0 && (PlayerNames[NAME_FIELD * seat + length - 1] == ' ' || PlayerNames[NAME_FIELD * seat + length - 1] == '\0'))
+        length--;
+    if (length == 0) snprintf(name, size, SpokenText(SPOKEN_PLAYER), seat + 1);
+    else snprintf(name, size, "%.*s", length, PlayerNames + NAME_FIELD * seat);
 }
 
 void AnnounceComputerTurn(int seat, int drew)
@@ -266,8 +280,8 @@ void AnnounceComputerTurn(int seat, int drew)
         gained[CellCode(cell)]--;
         laid[count++] = CellCode(cell);
     }
-    char name[NAME_FIELD + 1], tiles[SPOKEN_SIZE], text[SPOKEN_SIZE] = "";
-    SeatName(seat, name);
+    char name[NAME_FIELD + 64], tiles[SPOKEN_SIZE], text[SPOKEN_SIZE] = "";
+    SeatName(seat, name, sizeof name);
     int left = CountRackTiles(SHOWN_RACK);
     TileList(laid, count, tiles, sizeof tiles);
     if (count > 1) Add(text, sizeof text, SpokenText(SPOKEN_COMPUTER_LAID), name, count, tiles, left);
@@ -306,7 +320,9 @@ void AnnounceRack()
         if (IsTileCode(CellCode(cell))) codes[count++] = CellCode(cell);
     char tiles[SPOKEN_SIZE], text[SPOKEN_SIZE] = "";
     TileList(codes, count, tiles, sizeof tiles);
-    if (count) Add(text, sizeof text, SpokenText(SPOKEN_RACK), count, tiles);
+    char counted[64];
+    TileCount(count, counted, sizeof counted);
+    if (count) Add(text, sizeof text, SpokenText(SPOKEN_RACK), counted, tiles);
     else Add(text, sizeof text, "%s", SpokenText(SPOKEN_RACK_EMPTY));
     Announce(text);
 }
@@ -319,20 +335,24 @@ static int SeatTiles(int seat)
 
 void AnnounceTurn()
 {
-    char text[SPOKEN_SIZE] = "", name[NAME_FIELD + 1];
+    char text[SPOKEN_SIZE] = "", name[NAME_FIELD + 64];
     if (TurnCounter < 0) {
         Announce(SpokenText(SPOKEN_NO_GAME));
         return;
     }
-    SeatName(CurrentSeat(), name);
+    SeatName(CurrentSeat(), name, sizeof name);
     Add(text, sizeof text, SpokenText(SPOKEN_TURN_OF), name);
     for (int seat = 0; seat <= LastPlayer; seat++) {
-        SeatName(seat, name);
+        SeatName(seat, name, sizeof name);
         Add(text, sizeof text, seat ? ", " : " ");
-        Add(text, sizeof text, SpokenText(SPOKEN_SEAT_TILES), name, SeatTiles(seat));
+        char counted[64];
+        TileCount(SeatTiles(seat), counted, sizeof counted);
+        Add(text, sizeof text, "%s %s", name, counted);
     }
+    char pool[64];
+    TileCount(PoolCount, pool, sizeof pool);
     Add(text, sizeof text, "; ");
-    Add(text, sizeof text, SpokenText(SPOKEN_POOL), PoolCount);
+    Add(text, sizeof text, SpokenText(SPOKEN_POOL), pool);
     Announce(text);
 }
 

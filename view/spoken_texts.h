@@ -28,11 +28,17 @@ enum SpokenText {
     SPOKEN_RACK,
     SPOKEN_RACK_EMPTY,
     SPOKEN_TURN_OF,
-    SPOKEN_SEAT_TILES,
     SPOKEN_POOL,
     SPOKEN_NO_GAME,
     SPOKEN_CLOCK,
     SPOKEN_TIME_LEFT,
+    SPOKEN_ONE_TILE,  // a count and its word: one, or more (or none)
+    SPOKEN_TILES,
+    SPOKEN_ONE_MINUTE,
+    SPOKEN_MINUTES,
+    SPOKEN_ONE_SECOND,
+    SPOKEN_SECONDS,
+    SPOKEN_PLAYER,  // a seat whose name is blank
     SPOKEN_HOURGLASS,  // the board's buttons in the order of READER_HOURGLASS .. READER_BROOM
     SPOKEN_DRAW,
     SPOKEN_SORT_NUMBER,
