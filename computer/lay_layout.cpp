@@ -77,6 +77,41 @@ static int TightestStretch(const int *target, int length)
     return best;
 }
 
+// Whether `length` tiles fit from `cell` on within its row, with an empty cell (or the row's end) on
+// each side.
+static int FitsAt(const int *target, int cell, int length)
+{
+    int column = TableColumn(cell);
+    if (column < 1 || column + length - 1 > TABLE_COLUMNS - 1) return 0;
+    for (int c = cell - (column > 1); c <= cell + length - (column + length - 1 == TABLE_COLUMNS - 1); c++)
+        if (Occupied(target, c)) return 0;
+    return 1;
+}
+
+// The group's home, where the computer's other levels put a new group when it is free: a run in one of
+// its colour's two rows with each tile in the column of its number, a set of 1..7 at the right end of
+// row number - 1, a set of 8..13 from column 15 of row number - 8. 0 when the home is taken.
+static int HomeCell(const int *target, const int *tiles, int length)
+{
+    int first = 0;
+    while (first < length && tiles[first] == JOKER) first++;
+    if (first == length) return 0;
+    int number = TileNumber(tiles[first]);
+    int isSet = first + 1 < length && tiles[first + 1] != JOKER && TileNumber(tiles[first + 1]) == number;
+    if (isSet) {
+        int row = number <= 7 ? number - 1 : number - 8;
+        int column = number <= 7 ? TABLE_COLUMNS - length : 15;
+        int cell = row * TABLE_COLUMNS + column;
+        return FitsAt(target, cell, length) ? cell : 0;
+    }
+    int start = number - first;  // the run's first number: leading jokers stand before the first tile
+    for (int k = 0; k < 2 && start >= 1; k++) {
+        int cell = (2 * TileColour(tiles[first]) + k) * TABLE_COLUMNS + start;
+        if (FitsAt(target, cell, length)) return cell;
+    }
+    return 0;
+}
+
 static int GroupsValid(const int *target)
 {
     TableGroupList groups;
@@ -108,7 +143,9 @@ int PlanNewTable(const int *table, const LayAnswer *arrangement, int *target)
             if (!placed[a] && (longest < 0 || arrangement->length[a] > arrangement->length[longest])) longest = a;
         if (longest < 0) break;
         int length = arrangement->length[longest];
-        int cell = TightestStretch(target, length);
+        const int *tiles = arrangement->tiles + arrangement->start[longest];
+        int cell = HomeCell(target, tiles, length);
+        if (cell == 0) cell = TightestStretch(target, length);
         if (cell == 0) return 0;
         for (int i = 0; i < length; i++) target[cell + i] = arrangement->tiles[arrangement->start[longest] + i];
         placed[longest] = 1;

@@ -59,7 +59,7 @@ TEST_F(LayLayout, GroupsTheMoveKeepsStayAndNewOnesTakeTheTightestRoom)
     EXPECT_EQ(TableRow(1), "r1 r2 r3 r4 r5 r6 r7 r8 r9 r10 r11 r12 r13 . o9 r9 b9 . . . o1 o2 o3");
 }
 
-TEST_F(LayLayout, AChangedGroupLeavesItsCellsAndItsPartsGoLongestFirst)
+TEST_F(LayLayout, AChangedGroupLeavesItsCellsAndItsPartsGoHomeOrToTheTightestRoom)
 {
     LayRow(0, 1, "b1 b2 b3 b4 b5 b6");
     LayRow(1, 1, "g1 g2 g3");
@@ -67,8 +67,34 @@ TEST_F(LayLayout, AChangedGroupLeavesItsCellsAndItsPartsGoLongestFirst)
     LayAnswer a = Arrangement("b1 b2 b3 | b3 b4 b5 b6 | g1 g2 g3");
     ASSERT_EQ(PlanNewTable(Table, &a, Target), 1);
     ShowTarget();
-    // Row 1 after g3 holds 19 usable cells, fewer than an empty row's 23: both parts go there.
-    EXPECT_EQ(TableText(), "1: g1 g2 g3 . b3 b4 b5 b6 . b1 b2 b3");
+    // The longer part takes its home in black's first row; the shorter one's home there and in the
+    // second row is taken, so it goes to the tightest stretch, after b6.
+    EXPECT_EQ(TableText(), "0: . . b3 b4 b5 b6 . b1 b2 b3 / 1: g1 g2 g3");
+}
+
+struct HomeCase {
+    const char *group;
+    int row, column;
+};
+
+// On an empty table: a run in its colour's first row, each tile in its number's column; a set of 1..7
+// at the right end of row number - 1, of 8..13 from column 15 of row number - 8.
+static const HomeCase HOMES[] = {
+    {"g3 g4 g5", 2, 3},   {"J o2 o3", 4, 1},      {"r12 r13 r1", 6, 12},
+    {"b9 g9 o9", 1, 15},  {"b5 g5 o5", 4, 21},    {"b1 g1 r1 J", 0, 20},
+};
+
+TEST_F(LayLayout, ANewGroupGoesToItsHomeWhenItIsFree)
+{
+    for (const HomeCase &h : HOMES) {
+        SCOPED_TRACE(h.group);
+        NewFixture();
+        WrapAllowed = 1;
+        CopyTable();
+        LayAnswer a = Arrangement(h.group);
+        ASSERT_EQ(PlanNewTable(Table, &a, Target), 1);
+        EXPECT_EQ(Target[h.row * TABLE_COLUMNS + h.column], a.tiles[0]);
+    }
 }
 
 TEST_F(LayLayout, NoRoomOrABrokenGroupIsRefused)
