@@ -155,9 +155,10 @@ static int TooLongGameLine(int argc, char **argv)
 }
 
 // NUBO spelled in tiles on the table, one colour counting up, until all is drawn or a click or a key
-// comes.
+// comes. No turn runs yet: the clock closing the about box set going waits for the deal.
 static void PlayTitleAnimation()
 {
+    StopClock();
     PictureCells = TITLE_PICTURE;
     PictureCellCount = TITLE_PICTURE_CELLS;
     int first = (int)(TickNow % 4) * 14 + 1;

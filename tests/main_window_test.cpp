@@ -96,6 +96,23 @@ TEST_F(MainWindowTest, StartUpPlaysTheWholeTitleThenDealsAndStartsTheClock)
     EXPECT_LE(HeadlessNow() - before, 1000u);
 }
 
+// No turn runs while the title plays: the clock beside the hourglass stays empty until the deal,
+// even though the about box before it was closed and let its hold go.
+TEST_F(MainWindowTest, TheTitleShowsNoTurnClock)
+{
+    OpenOnScreen(1280);
+    int texts = Recorded.texts;
+    StartWith(nullptr);
+    ASSERT_LE(Recorded.texts - texts, (int)TEXT_LOG_SIZE);  // the log still holds all the start wrote
+    int status = 0;
+    for (int i = texts; i < Recorded.texts; i++) {
+        const TextRecord &r = Recorded.textLog[i % TEXT_LOG_SIZE];
+        status += std::string(r.text).find("Klicka på detta fönster för att börja.") != std::string::npos;
+        EXPECT_NE(r.font, FONT_CLOCK) << r.text;
+    }
+    EXPECT_EQ(status, 1);
+}
+
 TEST_F(MainWindowTest, APressDuringTheTitleStopsItAndTheDealFollows)
 {
     OpenOnScreen(1280);
