@@ -8,7 +8,6 @@
 #include "view/sounds.h"
 #include "view/waits.h"
 
-#include <stdio.h>
 
 int HourglassPhase;
 
@@ -47,10 +46,25 @@ static int SeatTiles(int seat)
 
 static int SeatsPitch(const Rect &area) { return (area.bottom - area.top) / NUM_SEATS; }
 
+// The digits of a number 0 or more at the end of text; the end after them. The seat lines are written
+// at every change of a rack, so they are put together without formatting.
+static char *PutNumber(char *text, int number)
+{
+    char digits[12];
+    int count = 0;
+    do digits[count++] = (char)('0' + number % 10), number /= 10;
+    while (number > 0);
+    while (count > 0) *text++ = digits[--count];
+    return text;
+}
+
+// "2:14": the seat's number from 1 and the tiles it holds.
 static void WriteSeatLine(const Rect &area, int seat)
 {
-    char text[16];
-    snprintf(text, sizeof text, "%d:%d", seat + 1, SeatTiles(seat));
+    char text[32];
+    char *end = PutNumber(text, seat + 1);
+    *end++ = ':';
+    *PutNumber(end, SeatTiles(seat)) = '\0';
     Sys->WriteText(area.left, area.top + seat * SeatsPitch(area), text, FONT_SEATS,
                    seat == CurrentSeat() ? SEATS_RED : SEATS_BLUE);
 }

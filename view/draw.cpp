@@ -13,13 +13,14 @@
 #include "view/string_table.h"
 #include "view/waits.h"
 
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 char StatusText[STATUS_TEXT_SIZE * 4];
 static int StatusId;  // the text the status line shows, so a change of language can show it anew
 static int FittedHeight;  // the height FONT_STATUS_FITTED was last made at, 0 for not made
+static char FittedText[sizeof StatusText];  // the text it was made for, in that room, of that width in FONT_STATUS
+static int FittedRoom, FittedWidth;
 int CursorKind;
 
 enum { STATUS_BLUE = 0x0000FA, NAME_RED = 0xFA0000 };
@@ -128,22 +129,35 @@ static void FormatStatus(int textId, int wait)
 {
     char text[TEXT_SIZE];
     StatusId = LoadStatusText(text, textId, wait);
-    char prefix[NAME_FIELD + 1];
-    NamePrefix(prefix);
-    snprintf(StatusText, sizeof StatusText, "%s   %s", prefix, text);
+    static const char GAP[] = "   ";
+    static_assert(NAME_FIELD + sizeof GAP + TEXT_SIZE <= sizeof StatusText, "the prefix, gap and text fit whole");
+    int length = NamePrefix(StatusText);
+    memcpy(StatusText + length, GAP, sizeof GAP - 1);
+    strcpy(StatusText + length + sizeof GAP - 1, text);
 }
 
 // The status line's font for the text: its own, or one made smaller until the text fits the line
 // (a longer text, as another language may have, is never cut).
+// The last text fitted is kept with the room and its width in the status font: the line is written
+// again with the same text many times a turn, and each smaller size tried makes a font.
 int StatusFont(const char *text)
 {
     int room = CellRect[SLOT_STATUS].right - STATUS_LEFT;
-    if (Sys->TextWidth(text, FONT_STATUS) <= room) return FONT_STATUS;
+    int width = Sys->TextWidth(text, FONT_STATUS);
+    if (width <= room) return FONT_STATUS;
+    if (FittedHeight && room == FittedRoom && width == FittedWidth && strcmp(text, FittedText) == 0)
+        return FONT_STATUS_FITTED;
     for (int height = STATUS_FONT_HEIGHT - 1; height >= STATUS_FONT_SMALLEST; height--) {
         if (height != FittedHeight) Sys->MakeFont(FONT_STATUS_FITTED, STATUS_FONT_FACE, height, STATUS_FONT_WEIGHT);
         FittedHeight = height;
         if (Sys->TextWidth(text, FONT_STATUS_FITTED) <= room) break;
     }
+    FittedRoom = room;
+    FittedWidth = width;
+    size_t length = strnlen(text, sizeof FittedText);
+    if (length == sizeof FittedText) length = 0;  // too long to keep: fitted again next time
+    memcpy(FittedText, text, length);
+    FittedText[length] = '\0';
     return FONT_STATUS_FITTED;
 }
 
@@ -157,7 +171,9 @@ static void WriteStatus()
     Sys->WriteText(STATUS_LEFT, y, StatusText, font, STATUS_BLUE);
     if (TurnCounter >= 0 && prefixLength > 0) {
         char name[NAME_FIELD + 1];
-        snprintf(name, sizeof name, "%.*s", prefixLength, StatusText);
+        size_t length = strnlen(StatusText, prefixLength);
+        memcpy(name, StatusText, length);
+        name[length] = '\0';
         Sys->WriteText(STATUS_LEFT, y, name, font, NAME_RED);
     }
     TellStatus(StatusText);
@@ -209,5 +225,7 @@ void ResetDraw()
     memset(StatusText, 0, sizeof StatusText);
     StatusId = 0;
     FittedHeight = 0;
+    FittedText[0] = '\0';
+    FittedRoom = FittedWidth = 0;
     CursorKind = 0;
 }

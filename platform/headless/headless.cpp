@@ -42,6 +42,15 @@ unsigned waitLimit;
 unsigned modalMs;  // how long every modal window stays up
 bool menuItems[MENU_IDS];  // the ids the menu bar holds
 
+// The text cut to the record's room with its terminating zero, as snprintf("%s") would write it:
+// the recording runs for every text the board writes, so it copies without formatting.
+template <size_t N> void Keep(char (&record)[N], const char *utf8)
+{
+    size_t length = strnlen(utf8, N - 1);
+    memcpy(record, utf8, length);
+    record[length] = '\0';
+}
+
 bool IsMouse(int kind) { return kind >= MSG_MOUSE_FIRST && kind <= MSG_MOUSE_LAST; }
 
 // A command whose menu entry is grayed when it arrives goes nowhere, as a grayed entry or its
@@ -254,9 +263,10 @@ void WriteText(int x, int y, const char *utf8, int font, int colour)
     r.y = y;
     r.font = font;
     r.colour = colour;
-    snprintf(r.text, sizeof r.text, "%s", utf8);
+    const char *text = utf8 ? utf8 : "";
+    Keep(r.text, text);
     Recorded.texts++;
-    snprintf(Recorded.lastText, sizeof Recorded.lastText, "%s", utf8);
+    Keep(Recorded.lastText, text);
 }
 
 void SaveArea(int, const Rect *) { Recorded.saves++; }
@@ -403,11 +413,11 @@ void HideWindow()
 void TellReader(int part, const char *utf8, int state, const Rect *)
 {
     if (part < 0 || part >= READER_PARTS) return;
-    snprintf(Recorded.reader[part], sizeof Recorded.reader[part], "%s", utf8 ? utf8 : "");
+    const char *text = utf8 ? utf8 : "";
+    Keep(Recorded.reader[part], text);
     Recorded.readerState[part] = state;
     Recorded.readerTold[part]++;
-    if (part == READER_ANNOUNCE)
-        snprintf(Recorded.announced[Recorded.announcements++ % READER_LOG_SIZE], BOX_TEXT_SIZE, "%s", utf8 ? utf8 : "");
+    if (part == READER_ANNOUNCE) Keep(Recorded.announced[Recorded.announcements++ % READER_LOG_SIZE], text);
 }
 
 }  // namespace
