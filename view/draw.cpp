@@ -19,8 +19,13 @@
 char StatusText[STATUS_TEXT_SIZE * 4];
 static int StatusId;  // the text the status line shows, so a change of language can show it anew
 static int FittedHeight;  // the height FONT_STATUS_FITTED was last made at, 0 for not made
-static char FittedText[sizeof StatusText];  // the text it was made for, in that room, of that width in FONT_STATUS
-static int FittedRoom, FittedWidth;
+enum { FITTINGS_KEPT = 32 };
+struct StatusFitting {
+    char text[sizeof StatusText];
+    int room, width, height;  // the line's room, the text's width in FONT_STATUS, the height it fits at
+};
+static StatusFitting Fittings[FITTINGS_KEPT];
+static int NextFitting;
 int CursorKind;
 
 enum { STATUS_BLUE = 0x0000FA, NAME_RED = 0xFA0000 };
@@ -136,28 +141,50 @@ static void FormatStatus(int textId, int wait)
     strcpy(StatusText + length + sizeof GAP - 1, text);
 }
 
+// The height a text was fitted at, in a room, while it measured `width` in FONT_STATUS.
+static int KeptFitting(const char *text, int room, int width)
+{
+    for (const StatusFitting &kept : Fittings)
+        if (kept.height && kept.room == room && kept.width == width && strcmp(kept.text, text) == 0) return kept.height;
+    return 0;
+}
+
+static void KeepFitting(const char *text, int room, int width, int height)
+{
+    size_t length = strlen(text);
+    if (length >= sizeof Fittings[0].text) return;
+    StatusFitting &kept = Fittings[NextFitting];
+    NextFitting = (NextFitting + 1) % FITTINGS_KEPT;
+    memcpy(kept.text, text, length + 1);
+    kept.room = room;
+    kept.width = width;
+    kept.height = height;
+}
+
+static void MakeFittedFont(int height)
+{
+    if (height != FittedHeight) Sys->MakeFont(FONT_STATUS_FITTED, STATUS_FONT_FACE, height, STATUS_FONT_WEIGHT);
+    FittedHeight = height;
+}
+
 // The status line's font for the text: its own, or one made smaller until the text fits the line
-// (a longer text, as another language may have, is never cut).
-// The last text fitted is kept with the room and its width in the status font: the line is written
-// again with the same text many times a turn, and each smaller size tried makes a font.
+// (a longer text, as another language may have, is never cut). The heights found are kept, as
+// trying each height makes a font and measures the text in it, and the line shows the same few
+// texts over and over.
 int StatusFont(const char *text)
 {
     int room = CellRect[SLOT_STATUS].right - STATUS_LEFT;
     int width = Sys->TextWidth(text, FONT_STATUS);
     if (width <= room) return FONT_STATUS;
-    if (FittedHeight && room == FittedRoom && width == FittedWidth && strcmp(text, FittedText) == 0)
+    if (int kept = KeptFitting(text, room, width)) {
+        MakeFittedFont(kept);
         return FONT_STATUS_FITTED;
+    }
     for (int height = STATUS_FONT_HEIGHT - 1; height >= STATUS_FONT_SMALLEST; height--) {
-        if (height != FittedHeight) Sys->MakeFont(FONT_STATUS_FITTED, STATUS_FONT_FACE, height, STATUS_FONT_WEIGHT);
-        FittedHeight = height;
+        MakeFittedFont(height);
         if (Sys->TextWidth(text, FONT_STATUS_FITTED) <= room) break;
     }
-    FittedRoom = room;
-    FittedWidth = width;
-    size_t length = strnlen(text, sizeof FittedText);
-    if (length == sizeof FittedText) length = 0;  // too long to keep: fitted again next time
-    memcpy(FittedText, text, length);
-    FittedText[length] = '\0';
+    KeepFitting(text, room, width, FittedHeight);
     return FONT_STATUS_FITTED;
 }
 
@@ -225,7 +252,7 @@ void ResetDraw()
     memset(StatusText, 0, sizeof StatusText);
     StatusId = 0;
     FittedHeight = 0;
-    FittedText[0] = '\0';
-    FittedRoom = FittedWidth = 0;
+    memset(Fittings, 0, sizeof Fittings);
+    NextFitting = 0;
     CursorKind = 0;
 }
