@@ -12,6 +12,7 @@
 #include "storage/fatal_stop.h"
 #include "turns/commands.h"
 #include "turns/game_phase.h"
+#include "turns/level.h"
 #include "turns/timing.h"
 #include "view/menu_marks.h"
 

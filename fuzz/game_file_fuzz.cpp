@@ -5,6 +5,7 @@
 #include "model/invariants.h"
 #include "model/tile_pool.h"
 #include "storage/game_file.h"
+#include "turns/game_opening.h"
 #include "turns/game_phase.h"
 
 #include <string.h>

@@ -10,6 +10,7 @@
 #include "storage/game_file.h"
 #include "tools/lab/hunt_positions.h"
 #include "turns/game_phase.h"
+#include "turns/level.h"
 #include "turns/turn_cycle.h"
 #include "view/menu_marks.h"
 

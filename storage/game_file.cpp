@@ -28,7 +28,7 @@
 #include <string.h>
 
 char CurrentFileName[FILE_NAME_SIZE];
-static char TriedFile[FILE_NAME_SIZE];  // the file LoadGame last tried to open
+static char TriedFile[FILE_NAME_SIZE];  // the file ReadGameToOpen last tried to open
 
 // ---- The layout ------------------------------------------------------------------------------------
 
@@ -334,7 +334,7 @@ void ShowFileInTitle() { Sys->SetWindowTitle(CurrentFileName, UnsavedChanges); }
 
 // ---- Loading -----------------------------------------------------------------------------------------
 
-// The tables a saved game sets, in the steps ApplyGame places them among its work on the screen.
+// The tables a saved game sets, in the steps opening it places them among its work on the screen.
 // A file is tried by placing them alone (TryImage).
 static void PlaceCounts()
 {
@@ -391,6 +391,8 @@ static void PlaceTurn()
     CurrentIsComputer = 0;
 }
 
+// The file's settings in place of the game's, the menu's marks moved with them; the level they name is
+// the opener's to apply.
 static void ApplySettings()
 {
     CheckCommand(SpeedCommand(Settings.Speed), 0);
@@ -401,7 +403,6 @@ static void ApplySettings()
     RefreshLayout();
     TurnTimeLimit = NO_TIME_LIMIT;
     DemoMode = 0;
-    ApplyLevel(Settings.Level);
 }
 
 static int StatusAfterLoad(int state)
@@ -412,11 +413,15 @@ static int StatusAfterLoad(int state)
     return TEXT_YOUR_TURN;
 }
 
-static void ApplyGame()
+void PlaceGameSettings()
 {
     SetCursorShape(CURSOR_BUSY);
     PlaceCounts();
     ApplySettings();
+}
+
+void ShowOpenedGame()
+{
     int othersMarked = 0;
     for (int cell = 1; cell <= TABLE_CELLS; cell++)
         if (Image.marks[cell] == -1) othersMarked = 1;
@@ -502,41 +507,47 @@ static int ReadGameImage(const char *path)
     return CheckFileBytes(length);
 }
 
-// The preference file: every setting that is out of range keeps its default; the table is cleared for
-// the deal that follows at start-up, and no results are carried over.
-static void ApplyPreferences(int length)
+// The preference file's settings that are out of range (or cut off) keep their defaults.
+static void KeepDefaultsOutOfRange(int length)
 {
     int defaults[SETTINGS_FIELDS];
     memcpy(defaults, &DEFAULT_SETTINGS, sizeof defaults);
     for (int field = 0; field < SETTINGS_FIELDS; field++)
         if (AT_SETTINGS + 4 * (field + 1) > length || !SettingValid(field, Image.settings[field]))
             Image.settings[field] = defaults[field];
+}
+
+// A missing preference file is no fault; one that is there but cannot be read is reported and left alone.
+int ReadPreferenceFile()
+{
+    char path[FILE_NAME_SIZE];
+    if (!Sys->ConfigPath(path, sizeof path, PREFERENCE_FILE)) return 0;
+    int length = ReadFileBytes(path);
+    if (length == FILE_READ_MISSING) return 0;
+    if (length < 0) {
+        ShowMessage(TEXT_DAMAGED_FILE, BOX_ICON_EXCLAMATION, BOX_OK, path);
+        return 0;
+    }
+    DecodeImage(length);
+    KeepDefaultsOutOfRange(length);
+    return 1;
+}
+
+void PlacePreferenceSettings()
+{
     SetCursorShape(CURSOR_BUSY);
     ApplySettings();
+}
+
+void PlacePreferenceNames()
+{
     ApplyNames(0);
     for (int seat = 0; seat < NUM_SEATS; seat++) GamesWon[seat] = PenaltyPoints[seat] = 0;
     ClearBoard();
 }
 
-// A missing preference file is no fault; one that is there but cannot be read is reported and left alone.
-static int LoadPreferenceFile()
+int ReadGameToOpen(int mode)
 {
-    char path[FILE_NAME_SIZE];
-    if (!Sys->ConfigPath(path, sizeof path, PREFERENCE_FILE)) return 1;
-    int length = ReadFileBytes(path);
-    if (length == FILE_READ_MISSING) return 1;
-    if (length < 0) {
-        ShowMessage(TEXT_DAMAGED_FILE, BOX_ICON_EXCLAMATION, BOX_OK, path);
-        return 1;
-    }
-    DecodeImage(length);
-    ApplyPreferences(length);
-    return 0;
-}
-
-int LoadGame(int mode)
-{
-    if (mode == LOAD_PREFERENCES) return LoadPreferenceFile();
     // The game's file name changes only with a game opened: a cancelled or refused Open leaves the
     // window's game, its name and title as they were.
     snprintf(TriedFile, sizeof TriedFile, "%s", mode == LOAD_CHOSEN ? StringText(TEXT_PROPOSED_FILE) : CurrentFileName);
@@ -544,17 +555,16 @@ int LoadGame(int mode)
         HoldClock();
         int chosen = Sys->ChooseOpenFile(TriedFile, sizeof TriedFile, StringText(TEXT_FILE_TYPE), FILTER_PATTERN);
         ReleaseClock();
-        if (chosen == 0) return 1;
+        if (chosen == 0) return OPEN_CANCELLED;
         if (chosen < 0) {  // a name too long to hold: no file the game could open
             OpenFailure = FILE_READ_PATH_TOO_LONG;
-            return 0;
+            return OPEN_REFUSED;
         }
     }
     OpenFailure = ReadGameImage(TriedFile);
-    if (OpenFailure < 0) return 0;
+    if (OpenFailure < 0) return OPEN_REFUSED;
     snprintf(CurrentFileName, sizeof CurrentFileName, "%s", TriedFile);
-    ApplyGame();
-    return 1;
+    return OPEN_READ;
 }
 
 const char *TriedFileName() { return TriedFile; }

@@ -16,11 +16,23 @@ int SaveGame(int mode);  // 1 when the file was written
 // saved, or the player chose Nej); 0 when the player stays with it (Avbryt, the save dialog
 // cancelled, or the save failed).
 int AskToSave();
-// 1 when a game was opened, or the player cancelled the open dialog; 0 when the file was refused.
-// The current file name changes only with a game opened.
-int LoadGame(int mode);
-const char *TriedFileName();  // the file LoadGame last tried to open (for the open dialog: the one chosen)
-// Tells the player why the game LoadGame last tried could not be opened: the file is not there, or it
+
+// Opening a file is reading it whole and checking it, then placing it in steps: its settings, the
+// level they name (applied by the opener, turns/game_opening), the rest of the game or the names.
+enum { OPEN_REFUSED = 0, OPEN_CANCELLED = 1, OPEN_READ = 2 };
+// LOAD_CHOSEN (the open dialog first) or LOAD_COMMAND_LINE (the current file name): OPEN_READ with the
+// file's game read and checked, ready to place; OPEN_CANCELLED or OPEN_REFUSED with the game untouched.
+// The current file name changes only with a game read.
+int ReadGameToOpen(int mode);
+void PlaceGameSettings();  // the game read: its counters and settings in place, the cursor busy
+void ShowOpenedGame();     // and the rest of it, shown, the window's title naming its file
+// 1 with the preference file read (settings out of range at their defaults), 0 with none to use: none
+// there, or one that could not be read (the player told).
+int ReadPreferenceFile();
+void PlacePreferenceSettings();  // its settings in place, the cursor busy
+void PlacePreferenceNames();     // its names; no results carried over, the table cleared for the deal
+const char *TriedFileName();  // the file last tried to open (for the open dialog: the one chosen)
+// Tells the player why the game last tried could not be opened: the file is not there, or it
 // is there but is no saved game this program can open (damaged, cut short, from elsewhere, unreadable).
 void ReportFileNotOpened(const char *path);
 // Tells the player that a path is longer than the system takes, so no file can be opened under it.

@@ -11,6 +11,7 @@
 #include "shell/reset.h"
 #include "turns/commands.h"
 #include "turns/game_phase.h"
+#include "turns/level.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
 

@@ -10,6 +10,7 @@
 #include "storage/game_file.h"
 #include "turns/commands.h"
 #include "turns/game_phase.h"
+#include "turns/level.h"
 #include "view/clock.h"
 #include "view/draw.h"
 #include "view/menu_marks.h"

@@ -10,7 +10,9 @@
 #include "shell/reset.h"
 #include "storage/game_file.h"
 #include "turns/commands.h"
+#include "turns/game_opening.h"
 #include "turns/game_phase.h"
+#include "turns/level.h"
 #include "view/cells.h"
 #include "view/menu_marks.h"
 

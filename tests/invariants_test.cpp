@@ -5,6 +5,7 @@
 #include "model/invariants.h"
 #include "model/tile_pool.h"
 #include "turns/game_phase.h"
+#include "turns/level.h"
 #include "view/menu_marks.h"
 
 #include <gtest/gtest.h>

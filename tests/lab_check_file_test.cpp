@@ -5,6 +5,7 @@
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "storage/game_file.h"
+#include "turns/level.h"
 #include "view/menu_marks.h"
 
 #include <gtest/gtest.h>

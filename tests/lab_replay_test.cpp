@@ -6,6 +6,7 @@
 #include "model/invariants.h"
 #include "platform/headless/headless.h"
 #include "storage/game_file.h"
+#include "turns/game_opening.h"
 
 #include <gtest/gtest.h>
 #include <stdio.h>

@@ -11,7 +11,9 @@
 #include "platform/headless/headless.h"
 #include "save_targets.h"
 #include "storage/game_file.h"
+#include "turns/game_opening.h"
 #include "turns/game_phase.h"
+#include "turns/level.h"
 #include "turns/turn_cycle.h"
 #include "view/menu_marks.h"
 

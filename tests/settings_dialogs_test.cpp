@@ -4,6 +4,7 @@
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
 #include "turns/commands.h"
+#include "turns/level.h"
 #include "turns/settings_dialogs.h"
 #include "view/menu_marks.h"
 

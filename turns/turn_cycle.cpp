@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "storage/fatal_stop.h"
 #include "turns/game_phase.h"
+#include "turns/level.h"
 #include "turns/move_player.h"
 #include "turns/settings_dialogs.h"
 #include "view/animation.h"

@@ -1,11 +1,9 @@
-// menu_marks.cpp — the menu's marks: which commands are enabled and checked, the level and the defaults.
+// menu_marks.cpp — the menu's marks: which commands are enabled and checked.
 #include "view/menu_marks.h"
 
 #include "ids/ids.h"
 #include "model/game_state.h"
-#include "model/setting_commands.h"
 #include "platform/platform.h"
-#include "view/clock.h"
 
 #include <string.h>
 
@@ -119,65 +117,10 @@ void ApplyMenuState()
     for (int popup = 0; popup < POPUP_COUNT; popup++) ShowPopup(popup);
 }
 
-
 void EnableLevelCommands(int on)
 {
     SetRangeEnabled(CMD_BEGINNER, CMD_EXPERT, on);
     SetEnabled(CMD_MASTER, on);
-}
-
-void ApplyLevel(int level)
-{
-    int before = Settings.Level;
-    if (level == LEVEL_BEGINNER) {
-        SetEnabled(CMD_SHOW_COMPUTER_TILES, 1);
-        CheckCommand(LevelCommand(Settings.Level), 0);
-        Settings.Level = LEVEL_BEGINNER;
-        CheckCommand(LevelCommand(LEVEL_BEGINNER), 1);
-        SetEnabled(CMD_HELP, 1);
-        TurnTimeLimit = NO_TIME_LIMIT;
-    } else if (level == LEVEL_NORMAL || level == LEVEL_EXPERT || level == LEVEL_MASTER) {
-        SetEnabled(CMD_SHOW_COMPUTER_TILES, 0);
-        CheckCommand(LevelCommand(Settings.Level), 0);
-        Settings.Level = level;
-        CheckCommand(LevelCommand(level), 1);
-        Settings.ShowComputerTiles = 0;
-        CheckCommand(CMD_SHOW_COMPUTER_TILES, 0);
-        SetEnabled(CMD_HELP, 0);
-        if (level == LEVEL_NORMAL) {
-            TurnTimeLimit = NO_TIME_LIMIT;
-        } else {  // Expert and Mästare
-            TurnTimeLimit = Settings.ExpertTimeLimit;
-            // The expert's clock starts as the level becomes expert; applied again (after the
-            // settings dialog, say) it goes on from where it stood.
-            if (before != LEVEL_EXPERT) TurnClock(CLOCK_RESTART);
-        }
-    }
-    SpeedStep = Settings.Speed - 14;
-    StepDelay = 10 * Settings.Speed - 140;
-    CheckCommand(CMD_SHOW_COMPUTER_TILES, Settings.ShowComputerTiles);
-    CheckCommand(LevelCommand(Settings.Level), 1);
-    if (DemoMode) {
-        LockCommands(1);
-        TurnTimeLimit = 10;
-        StepDelay = 10 * SpeedStep - 10;
-        return;
-    }
-    EnableCommand(COMMANDS_TOOLS, 0, 1);
-    if (Settings.Level != LEVEL_BEGINNER) SetEnabled(CMD_HELP, 0);
-}
-
-void InitDefaults()
-{
-    Settings = DEFAULT_SETTINGS;
-    SetEnabled(CMD_HELP, 0);
-    SetEnabled(CMD_CONTINUE, 0);
-    // Save starts grayed, as the menu shows it: nothing has changed yet.
-    SetEnabled(CMD_SAVE, 0);
-    CheckCommand(CMD_SOUND, Settings.SoundOn);
-    CheckCommand(SpeedCommand(SPEED_NORMAL), 1);
-    DemoMode = 0;
-    ApplyLevel(Settings.Level);
 }
 
 void ResetMenuMarks()

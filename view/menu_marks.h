@@ -1,4 +1,4 @@
-// menu_marks.h — the menu's marks: which commands are enabled and checked, the level and the defaults.
+// menu_marks.h — the menu's marks: which commands are enabled and checked.
 #pragma once
 #include "ids/ids.h"
 
@@ -16,9 +16,6 @@ void CheckCommand(int id, int on);
 void LockCommands(int locked);
 void RefreshMenu(int popupIndex);
 void ApplyMenuState();  // every pull-down at once: after the menu bar has been built
-void ApplyLevel(int level);
-// The menu command of a level: Nybörjare, Normal and Expert share their numbers with their commands.
 void EnableLevelCommands(int on);  // the level group of the menu: Nybörjare, Normal, Expert, Mästare
-void InitDefaults();
 
 void ResetMenuMarks();  // the tables of this file at their program-start values

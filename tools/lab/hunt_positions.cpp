@@ -17,6 +17,7 @@
 #include "storage/fatal_stop.h"
 #include "storage/game_file.h"
 #include "turns/game_phase.h"
+#include "turns/level.h"
 #include "turns/turn_cycle.h"
 #include "view/menu_marks.h"
 #include "view/selection.h"

@@ -12,6 +12,8 @@
 #include "storage/game_file.h"
 #include "tools/lab/hunt_positions.h"
 #include "tools/lab/lab.h"
+#include "turns/game_opening.h"
+#include "turns/level.h"
 #include "turns/turn_cycle.h"
 #include "view/cells.h"
 #include "view/draw.h"

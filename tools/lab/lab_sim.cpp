@@ -14,6 +14,7 @@
 #include "tools/lab/lab.h"
 #include "turns/commands.h"
 #include "turns/game_phase.h"
+#include "turns/level.h"
 #include "turns/timing.h"
 #include "view/menu_marks.h"
 
