@@ -6,6 +6,7 @@
 #include "turns/commands.h"
 #include "turns/level.h"
 #include "turns/settings_dialogs.h"
+#include "view/draw.h"
 #include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +314,28 @@ TEST(SettingsCommand, ChangingSpeedAndLevelMovesTheMenuChecks)
     EXPECT_FALSE(CommandState[CMD_SPEED_NORMAL] & COMMAND_CHECKED);
     EXPECT_EQ(StepDelay, 40);
     EXPECT_TRUE(CommandState[CMD_HELP] & COMMAND_ENABLED);
+}
+
+// The status line names the person on turn: a new name for that seat shows as the dialog closes,
+// not only with the next text.
+TEST(SettingsCommand, ANewNameForTheSeatOnTurnShowsOnTheStatusLineAtOnce)
+{
+    StartDialogs();
+    GameState = GAME_DEALT;
+    Type(71, "Åsa");
+    Click(1);
+    DoCommand(CMD_SETTINGS);
+    ShowStatus(TEXT_YOUR_TURN, 0);
+    ASSERT_STREQ(StatusText, "Åsa   Din tur.");
+    Type(71, "Bo");
+    Click(1);
+    int texts = Recorded.texts;
+    DoCommand(CMD_SETTINGS);
+    EXPECT_STREQ(StatusText, "Bo   Din tur.");
+    int written = 0;
+    for (int i = texts; i < Recorded.texts; i++)
+        written += std::string(Recorded.textLog[i % TEXT_LOG_SIZE].text) == "Bo   Din tur.";
+    EXPECT_EQ(written, 1);  // written on the line, not only held
 }
 
 TEST(ResultsDialog, TheBannerFollowsTheOutcome)

@@ -117,6 +117,7 @@ static void ChangeSettings()
     int level = Settings.Level;
     Settings.Level = levelBefore;
     ApplyLevel(level);
+    ShowStatusAgain();  // the status line names the person on turn, who may have a new name
 }
 
 static void ToggleComputerTiles()
