@@ -5,6 +5,7 @@
 #include "view/spoken_board.h"
 
 #include "model/game_state.h"
+#include "platform/language.h"
 #include "platform/platform.h"
 #include "view/layout.h"
 #include "view/spoken_texts.h"
@@ -16,6 +17,8 @@
 
 static char ToldCursor[SPOKEN_SIZE];     // the cursor's name last told, so an unchanged one is not told again
 static int TableBefore[JOKER + 1];       // tiles of each code on the table before a computer's turn
+static char TileWords[JOKER + 1][64];     // each tile code's words as a list of tiles gives them
+static const char *TileWordsLanguage;    // the language they were made in, nullptr for not made
 static unsigned ClockMinutes, ClockSeconds;
 static int ClockLeft;
 
@@ -49,14 +52,40 @@ static void TileWord(int code, char *text, int size)
     else Add(text, size, SpokenText(SPOKEN_TILE), ColourWord(TileColour(code)), TileNumber(code));
 }
 
+// A tile's words in a list, made once for each code in the language in use: a computer's turn is
+// told tile by tile after every turn.
+static const char *ListedTileWord(int code)
+{
+    if (TileWordsLanguage != LanguageInUse()) {
+        for (int c = 0; c <= JOKER; c++) TileWord(c, TileWords[c], sizeof TileWords[c]);
+        TileWordsLanguage = LanguageInUse();
+    }
+    return TileWords[code];
+}
+
+// Appends the words to the text of `used` bytes, cut where the buffer ends as Add cuts; the new length.
+static int Append(char *text, int size, int used, const char *words)
+{
+    int room = size - 1 - used;
+    if (room <= 0) return used;
+    int length = (int)strnlen(words, room);
+    memcpy(text + used, words, length);
+    text[used + length] = '\0';
+    return used + length;
+}
+
 // "röd 5, röd 6, joker".
 static void TileList(const int *codes, int count, char *text, int size)
 {
     text[0] = '\0';
+    int used = 0;
     for (int i = 0; i < count; i++) {
+        if (i) used = Append(text, size, used, ", ");
         char word[64];
-        TileWord(codes[i], word, sizeof word);
-        Add(text, size, "%s%s", i ? ", " : "", word);
+        const char *listed = word;
+        if (codes[i] >= 0 && codes[i] <= JOKER) listed = ListedTileWord(codes[i]);
+        else TileWord(codes[i], word, sizeof word);
+        used = Append(text, size, used, listed);
     }
 }
 
@@ -250,14 +279,28 @@ void TellClock(unsigned minutes, unsigned seconds, int left)
 
 static void Announce(const char *text) { Sys->TellReader(READER_ANNOUNCE, text, 0, nullptr); }
 
-static void CountTable(int *counts)
+// The codes of the table's tiles in the order they lie there; their count.
+static int TableTileCodes(int *codes)
 {
-    memset(counts, 0, sizeof TableBefore);
-    for (int cell = 1; cell <= TABLE_CELLS; cell++)
-        if (IsTableTile(cell)) counts[CellCode(cell)]++;
+    int count = 0;
+    for (int cell = 1; cell <= TABLE_CELLS; cell++) {
+        int code = CellCode(cell);
+        if (code != EMPTY_TABLE && IsTileCode(code)) codes[count++] = code;
+    }
+    return count;
 }
 
-void NoteTableBeforeTurn() { CountTable(TableBefore); }
+static void CountCodes(const int *codes, int count, int *counts)
+{
+    memset(counts, 0, sizeof TableBefore);
+    for (int i = 0; i < count; i++) counts[codes[i]]++;
+}
+
+void NoteTableBeforeTurn()
+{
+    int codes[TABLE_CELLS];
+    CountCodes(codes, TableTileCodes(codes), TableBefore);
+}
 
 // The seat's name without the blanks that pad it; "Spelare 2" for a seat without one.
 static void SeatName(int seat, char *name, int size)
@@ -272,13 +315,14 @@ static void SeatName(int seat, char *name, int size)
 void AnnounceComputerTurn(int seat, int drew)
 {
     // The tiles the table gained, in the order they lie there: group by group.
-    int gained[JOKER + 1], laid[TILE_SET_WITH_JOKERS], count = 0;
-    CountTable(gained);
+    int onTable[TABLE_CELLS], gained[JOKER + 1], laid[TILE_SET_WITH_JOKERS], count = 0;
+    int held = TableTileCodes(onTable);
+    CountCodes(onTable, held, gained);
     for (int code = 1; code <= JOKER; code++) gained[code] -= TableBefore[code];
-    for (int cell = 1; cell <= TABLE_CELLS && count < TILE_SET_WITH_JOKERS; cell++) {
-        if (!IsTableTile(cell) || gained[CellCode(cell)] <= 0) continue;
-        gained[CellCode(cell)]--;
-        laid[count++] = CellCode(cell);
+    for (int i = 0; i < held && count < TILE_SET_WITH_JOKERS; i++) {
+        if (gained[onTable[i]] <= 0) continue;
+        gained[onTable[i]]--;
+        laid[count++] = onTable[i];
     }
     char name[NAME_FIELD + 64], tiles[SPOKEN_SIZE], text[SPOKEN_SIZE] = "";
     SeatName(seat, name, sizeof name);
@@ -367,6 +411,7 @@ void ResetSpokenBoard()
 {
     memset(ToldCursor, 0, sizeof ToldCursor);
     memset(TableBefore, 0, sizeof TableBefore);
+    TileWordsLanguage = nullptr;
     ClockMinutes = ClockSeconds = 0;
     ClockLeft = 0;
 }
