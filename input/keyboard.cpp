@@ -12,6 +12,7 @@
 #include "platform/message_queue.h"
 #include "view/cell_frames.h"
 #include "view/layout.h"
+#include "view/pictures.h"
 #include "view/selection.h"
 #include "view/spoken_board.h"
 #include "view/waits.h"

@@ -20,6 +20,7 @@
 #include "view/clock.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/pictures.h"
 #include "view/refusal.h"
 #include "view/selection.h"
 #include "view/waits.h"

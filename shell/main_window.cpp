@@ -22,6 +22,7 @@
 #include "view/layout.h"
 #include "view/menu_marks.h"
 #include "view/messages.h"
+#include "view/pictures.h"
 #include "view/resources.h"
 #include "view/sounds.h"
 #include "view/spoken_board.h"

@@ -21,10 +21,11 @@
 #include "view/frame_drawing.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
+#include "view/pictures.h"
 #include "view/refusal.h"
 #include "view/selection.h"
 #include "view/spoken_board.h"
-#include "view/waits.h"
+#include "view/ticks.h"
 
 // Floor by floor, from the tables up; a new file with state adds its reset here.
 void ResetGameTables()
@@ -35,7 +36,8 @@ void ResetGameTables()
     ResetTilePool();
     ResetMoves();
 
-    ResetWaits();
+    ResetTicks();
+    ResetPictures();
     ResetClock();
     ResetDisplays();
     ResetDraw();

@@ -9,6 +9,7 @@
 #include "view/displays.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/pictures.h"
 #include "view/waits.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 #include "view/cell_frames.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/pictures.h"
 #include "view/selection.h"
 #include "view/waits.h"
 

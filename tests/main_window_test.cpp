@@ -13,6 +13,7 @@
 #include "turns/game_phase.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
+#include "view/pictures.h"
 #include "view/waits.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "turns/timing.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
+#include "view/pictures.h"
 #include "view/waits.h"
 
 #include <gtest/gtest.h>

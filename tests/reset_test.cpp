@@ -13,6 +13,7 @@
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
+#include "view/pictures.h"
 #include "view/selection.h"
 #include "view/waits.h"
 

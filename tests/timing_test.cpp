@@ -14,6 +14,7 @@
 #include "view/layout.h"
 #include "view/menu_marks.h"
 #include "view/messages.h"
+#include "view/pictures.h"
 #include "view/waits.h"
 
 #include <gtest/gtest.h>

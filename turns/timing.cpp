@@ -14,6 +14,7 @@
 #include "view/draw.h"
 #include "view/layout.h"
 #include "view/menu_marks.h"
+#include "view/pictures.h"
 #include "view/selection.h"
 #include "view/table_check.h"
 #include "view/waits.h"

@@ -6,8 +6,9 @@
 #include "view/cell_drawing.h"
 #include "view/displays.h"
 #include "view/layout.h"
+#include "view/pictures.h"
 #include "view/spoken_board.h"
-#include "view/waits.h"
+#include "view/ticks.h"
 
 #include <stdio.h>
 

@@ -5,8 +5,8 @@
 #include "platform/platform.h"
 #include "view/cell_drawing.h"
 #include "view/layout.h"
+#include "view/pictures.h"
 #include "view/sounds.h"
-#include "view/waits.h"
 
 
 int HourglassPhase;

@@ -9,6 +9,7 @@
 #include "view/displays.h"
 #include "view/frame_drawing.h"
 #include "view/layout.h"
+#include "view/pictures.h"
 #include "view/spoken_board.h"
 #include "view/string_table.h"
 #include "view/waits.h"

@@ -8,7 +8,7 @@
 #include "model/game_state.h"
 #include "platform/platform.h"
 #include "view/layout.h"
-#include "view/waits.h"
+#include "view/pictures.h"
 
 int KeyFrameCell;
 

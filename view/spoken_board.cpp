@@ -8,8 +8,8 @@
 #include "platform/language.h"
 #include "platform/platform.h"
 #include "view/layout.h"
+#include "view/pictures.h"
 #include "view/spoken_texts.h"
-#include "view/waits.h"
 
 #include <stdarg.h>
 #include <stdio.h>

@@ -12,6 +12,7 @@
 #include "view/cell_drawing.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/pictures.h"
 #include "view/waits.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 #include "shell/main_window.h"
+#include "view/pictures.h"
 #include "view/waits.h"
 
 // Hands the window's queued size messages to the game, which applies its layout rule to them.

@@ -6,6 +6,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/main_window.h"
 #include "view/layout.h"
+#include "view/pictures.h"
 #include "view/waits.h"
 
 #include <gtest/gtest.h>
