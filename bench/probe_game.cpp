@@ -60,7 +60,7 @@ protected:
     }
 };
 
-void QueueCommand(int command)
+static void QueueCommand(int command)
 {
     Message m = {};
     m.kind = MSG_COMMAND;
@@ -68,14 +68,14 @@ void QueueCommand(int command)
     Sys->QueueMessage(&m);
 }
 
-void QueueClose()
+static void QueueClose()
 {
     Message close = {};
     close.kind = MSG_CLOSE;
     Sys->QueueMessage(&close);
 }
 
-void Idle(int seconds)
+static void Idle(int seconds)
 {
     long long cpu = CpuUs(), wall = MonotonicNs();
     QTimer::singleShot(seconds * 1000, [] { QueueClose(); });
@@ -88,7 +88,7 @@ void Idle(int seconds)
 // ends once the window has its new state, the game has taken a paint request and painted, and Qt has
 // painted the board since and handed it to the screen. Each round's wall and CPU time, by the state it
 // ended in.
-void Relayouts(int rounds)
+static void Relayouts(int rounds)
 {
     enum { SETTLE_MS = 500, ASK_AGAIN_MS = 2000 };
     QMainWindow *window = QtMainWindow();
@@ -138,7 +138,7 @@ struct ThreadWakes {
     long wakes;
 };
 
-int ReadThreads(ThreadWakes *threads, int most)
+static int ReadThreads(ThreadWakes *threads, int most)
 {
     DIR *tasks = opendir("/proc/self/task");
     int count = 0;
@@ -167,7 +167,7 @@ int ReadThreads(ThreadWakes *threads, int most)
 // not the window's); one that ends sooner starts again. The figures cover `seconds` from a little after
 // its start, once its first whole repaint is done, up to before the program's end. The main thread is
 // the game's own; every other thread's wake-ups are reported by name.
-void Demonstration(int seconds)
+static void Demonstration(int seconds)
 {
     enum { MOST_THREADS = 64, LEAD_MS = 2000 };
     static ThreadWakes before[MOST_THREADS], after[MOST_THREADS];

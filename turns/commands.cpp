@@ -244,7 +244,8 @@ void DoCommand(int id)
     case CMD_ABOUT: ShowAbout(); break;
     case CMD_RULES: ShowRules(); break;
     default:
-        if (!LanguageCommand(id)) RefuseAt(SLOT_STATUS);
+        if (LanguageCommand(id)) ShowStatusAgain();  // the status line in the language now in use
+        else RefuseAt(SLOT_STATUS);
         break;
     }
 }

@@ -3,7 +3,6 @@
 
 #include "ids/ids.h"
 #include "platform/language.h"
-#include "view/draw.h"
 #include "view/menu_marks.h"
 #include "view/resources.h"
 
@@ -106,6 +105,5 @@ int LanguageCommand(int id)
     Sys->UseLanguageChoice(choice);
     BuildShownMenu();
     ApplyMenuState();
-    ShowStatusAgain();
     return 1;
 }

@@ -14,6 +14,7 @@ void BuildShownMenu();
 // The template with its title and its controls' texts in the language in use (a copy, valid until the
 // next call for a dialog opened meanwhile; a dialog opened from inside another gets a copy of its own).
 const DialogTemplate *ShownDialog(const DialogTemplate *dialog);
-// A command of the language choice: the language it names becomes the one in use at once (menu,
-// status line) and the desktop keeps the choice; 0 when the id is not such a command.
+// A command of the language choice: the language it names becomes the one in use at once (the menu;
+// the status line is its caller's to show again) and the desktop keeps the choice; 0 when the id is
+// not such a command.
 int LanguageCommand(int id);
