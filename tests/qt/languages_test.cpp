@@ -83,9 +83,14 @@ QStringList Clipped(QWidget *dialog)
             QStyleOptionButton option;
             option.initFrom(b);
             option.text = b->text();
+            bool radio = qobject_cast<QRadioButton *>(w) != nullptr;
             QRect contents = b->style()->subElementRect(
-                qobject_cast<QRadioButton *>(w) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
+                radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
             fits = fm.horizontalAdvance(text) <= contents.width() && fm.height() <= b->height();
+            // The indicator keeps a pixel above and below: else its ring is cut off at the edges.
+            QRect indicator = b->style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, b);
+            fits = fits && indicator.top() >= 1 && indicator.bottom() <= b->height() - 2;
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             text = l->text();
             if (text.isEmpty()) continue;
