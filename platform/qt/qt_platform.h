@@ -47,6 +47,11 @@ double ContrastRatio(const QColor &a, const QColor &b);
 QColor LegibleOn(const QColor &text, const QColor &ground);
 // The last text the game told a screen reader for a part (READER_*).
 QString QtReaderText(int part);
+// Says at once what waits to be announced, joined in the order it came (a timer does so in play);
+// whether anything waits; how many times an announcement has shown.
+void QtSayWaitingAnnouncements();
+bool QtAnnouncementsWaiting();
+int QtAnnouncementsShown();
 // Whether picture resource `picture` is read and kept in memory.
 bool QtPictureHeld(int picture);
 // Puts `image` in place of picture resource `picture` (tests draw from pictures whose pixels they know).

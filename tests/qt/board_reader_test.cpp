@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <string>
+#include <vector>
 
 #include "game_window.h"
 #include "input/keyboard.h"
@@ -16,6 +17,7 @@
 #include "turns/game_phase.h"
 #include "view/draw.h"
 #include "view/layout.h"
+#include "view/refusal.h"
 #include "view/spoken_board.h"
 
 namespace {
@@ -40,6 +42,7 @@ protected:
         PaintWindow();
         TellCursor(KeyCell);
         board = QAccessible::queryAccessibleInterface(widget);
+        QtSayWaitingAnnouncements();  // the deal's texts
     }
     void TearDown() override { ResetGameTables(); }
 
@@ -109,9 +112,57 @@ TEST_F(BoardReaderTest, APickAndALayByKeysChangeTheCursorsCellsName)
 TEST_F(BoardReaderTest, AReadingKeyIsANotificationWithWhatItSays)
 {
     PressKey(Qt::Key_H);
+    QtSayWaitingAnnouncements();
     std::string said = Name(READER_ANNOUNCE);
     EXPECT_EQ(said.rfind("Din brickhållare, 14 brickor: ", 0), 0u) << said;
     EXPECT_EQ(Part(READER_ANNOUNCE)->role(), QAccessible::Notification);
+}
+
+// Texts told close together are said once, joined in the order they came, so that none replaces
+// another before a reader has read it. (The events themselves reach a reader over the desktop's bus,
+// which the offscreen platform lacks: the screen-reader run checks them.)
+TEST_F(BoardReaderTest, TextsToldTogetherAreSaidTogetherInTheirOrder)
+{
+    struct Told {
+        int part;
+        const char *text;
+    };
+    struct Case {
+        std::vector<Told> told;
+        const char *said;
+    } cases[] = {
+        {{{READER_ANNOUNCE, "Nubo 2 lade 3 brickor: röd 10, röd 11, röd 12; 1 kvar"}, {READER_STATUS, "Din tur."}},
+         "Nubo 2 lade 3 brickor: röd 10, röd 11, röd 12; 1 kvar. Din tur."},
+        {{{READER_STATUS, "Brickan passar inte där."}, {READER_STATUS, "  Din tur. "}}, "Brickan passar inte där. Din tur."},
+        {{{READER_ANNOUNCE, "Det är din tur"}, {READER_ANNOUNCE, "Det är din tur"}}, "Det är din tur. Det är din tur"},
+        {{{READER_STATUS, "  Din tur. "}}, nullptr},  // as the second case left it: nothing new to say
+        {{{READER_ANNOUNCE, ""}}, nullptr},
+    };
+    for (const Case &c : cases) {
+        int shown = QtAnnouncementsShown();
+        QString before = QtReaderText(READER_ANNOUNCE);
+        for (const Told &t : c.told) Sys->TellReader(t.part, t.text, 0, nullptr);
+        EXPECT_EQ(QtAnnouncementsWaiting(), c.said != nullptr) << c.told[0].text;
+        EXPECT_EQ(QtReaderText(READER_ANNOUNCE), before) << c.told[0].text;  // not yet said
+        QtSayWaitingAnnouncements();
+        QtSayWaitingAnnouncements();  // nothing waits any more
+        EXPECT_EQ(QtAnnouncementsShown(), shown + (c.said ? 1 : 0)) << c.told[0].text;
+        if (c.said) EXPECT_EQ(Name(READER_ANNOUNCE), c.said);
+        EXPECT_FALSE(QtAnnouncementsWaiting());
+    }
+}
+
+TEST_F(BoardReaderTest, ARefusalIsReadOnTheStatusLineAtOnceAndSaidAfterWhatCameBefore)
+{
+    PressKey(Qt::Key_H);  // a reading key, then the refusal a moment later
+    RefuseWithText(TEXT_TILE_DOES_NOT_FIT);
+    EXPECT_EQ(QtReaderText(READER_STATUS).trimmed().toStdString(), "Brickan passar inte där.");
+    int shown = QtAnnouncementsShown();
+    QtSayWaitingAnnouncements();
+    EXPECT_EQ(QtAnnouncementsShown(), shown + 1);
+    std::string said = Name(READER_ANNOUNCE);
+    EXPECT_EQ(said.rfind("Din brickhållare, 14 brickor: ", 0), 0u) << said;
+    EXPECT_NE(said.find(". Brickan passar inte där."), std::string::npos) << said;
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # screen_reader.py NUBO: a turn played hearing only the accessibility bus. Starts the game on the
 # display it is given, walks its accessible tree, and plays by keys as a blind player would: closes
 # the about box, draws (the computer's turn is then announced), moves the cursor, picks a tile and
-# lays it on the table, reading the focused cell's name and the announcements after each key.
+# lays it on the table, reading the focused cell's name and the announcements after each key, then
+# lays a tile where it does not fit and hears the refusal.
 import os
 import subprocess
 import sys
@@ -14,7 +15,7 @@ from gi.repository import GLib
 WAIT_S = 20  # the longest any step may take before the test gives up on it
 
 failures = []
-heard = []  # (event, role, name) as the bus gave them
+heard = []  # (event, role, name, the words the event carried) as the bus gave them
 
 
 def check(ok, what):
@@ -25,7 +26,7 @@ def check(ok, what):
 
 def listen(event):
     try:
-        heard.append((event.type, event.source.getRoleName(), event.source.name))
+        heard.append((event.type, event.source.getRoleName(), event.source.name, str(event.any_data)))
     except Exception:  # an object gone before it was read
         pass
 
@@ -61,7 +62,8 @@ def key(name):
 
 
 def main():
-    for kind in ("object:state-changed:focused", "object:property-change:accessible-name"):
+    for kind in ("object:state-changed:focused", "object:state-changed:showing",
+                 "object:property-change:accessible-name", "object:text-changed:insert"):
         pyatspi.Registry.registerEventListener(listen, kind)
     game = subprocess.Popen([sys.argv[1]])
     try:
@@ -128,6 +130,52 @@ def play():
     check(until(lambda: part(CURSOR).name.startswith(laid)), "the laid tile is named on the table: " + part(CURSOR).name)
     check(any(h[2].startswith(laid) for h in heard), "the lay is heard as the cell's new name")
     print("cursor:", part(CURSOR).name)
+    refuse(part)
+
+
+def shown(words):
+    """Whether a notification showed saying `words`, and the words reached the bus with the text."""
+    said = any(h[0].startswith("object:state-changed:showing") and h[1] == "notification" and words in h[2]
+               for h in heard)
+    carried = any(h[0].startswith("object:text-changed:insert") and h[1] == "notification" and words in h[3]
+                  for h in heard)
+    return said and carried
+
+
+def refuse(part):
+    """Picks a rack tile that cannot stand beside the tile just laid and lays it there: refused, and heard."""
+    CURSOR, STATUS = 0, 1
+    laid = part(CURSOR).name
+    column = int(laid.split(", table row 8 column ")[1].split(",")[0])
+    number = int(laid.split(",")[0].split()[-1])
+    key("Down")
+    key("Home")
+    check(until(lambda: part(CURSOR).name.startswith("Your rack, place 1: ")), "Down and Home lead to the rack's start")
+    for place in range(1, 20):
+        name = part(CURSOR).name
+        tile = name.split(": ", 1)[1] if ": " in name else ""
+        words = tile.split()
+        if len(words) == 2 and words[1].isdigit() and abs(int(words[1]) - number) > 1:
+            break
+        key("Right")
+    else:
+        check(False, "the rack holds a tile that cannot stand beside the one laid")
+        return
+    key("space")
+    key("Up")
+    target = "table row 8 column %d" % (column + 1)
+    for _ in range(20):
+        name = part(CURSOR).name
+        if target in name:
+            break
+        here = int(name.split("table row 8 column ")[1].split(",")[0]) if "table row 8 column " in name else 0
+        key("Right" if here < column + 1 else "Left")
+    check(part(CURSOR).name.startswith("Empty square, " + target), "the square beside the laid tile is empty")
+    key("space")
+    refusal = "The tile does not fit there."
+    check(until(lambda: part(STATUS).name.strip() == refusal), "the status line reads the refusal: " + part(STATUS).name)
+    check(until(lambda: shown(refusal)), "the refusal is said")
+    print("refusal:", [h[2] for h in heard if h[1] == "notification" and refusal in h[2]][-1:])
 
 
 if __name__ == "__main__":
