@@ -246,6 +246,29 @@ TEST(Status, NameUpToItsFirstBlankThenThreeBlanksThenTheText)
     EXPECT_EQ(red.x, 10);
 }
 
+// Headless, a character is half its font's height across: "Anna   Din tur." is 15 characters, 127
+// pixels in the status font (17 high). Each room asks for the largest height whose text fits, the
+// smallest when none does; a room seen before gets its own height again, not the last one made.
+TEST(Status, ATextTooLongForItsLineIsWrittenAtTheLargestHeightThatFits)
+{
+    Fresh();
+    Sys->MakeFont(FONT_STATUS, STATUS_FONT_FACE, STATUS_FONT_HEIGHT, STATUS_FONT_WEIGHT);
+    Name(0, "Anna");
+    struct { int room, font, height; } const CASES[] = {
+        {200, FONT_STATUS, STATUS_FONT_HEIGHT}, {110, FONT_STATUS_FITTED, 14}, {121, FONT_STATUS_FITTED, 16},
+        {110, FONT_STATUS_FITTED, 14},          {50, FONT_STATUS_FITTED, 9},   {127, FONT_STATUS, STATUS_FONT_HEIGHT},
+        {121, FONT_STATUS_FITTED, 16},
+    };
+    for (const auto &c : CASES) {
+        CellRect[SLOT_STATUS].right = STATUS_LEFT + c.room;
+        ShowStatus(TEXT_YOUR_TURN, 0);
+        const TextRecord &blue = TextBack(1);
+        ASSERT_STREQ(blue.text, "Anna   Din tur.");
+        EXPECT_EQ(blue.font, c.font) << "room " << c.room;
+        EXPECT_EQ(Sys->TextWidth(blue.text, blue.font), 15 * c.height / 2) << "room " << c.room;
+    }
+}
+
 struct PrefixCase { int turnCounter; int lastPlayer; const char *name; const char *status; int redWritten; };
 
 TEST(Status, PrefixOnlyForAPersonOnTurn)

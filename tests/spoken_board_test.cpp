@@ -116,6 +116,22 @@ TEST_F(SpokenBoardTest, NamesFollowTheLanguageInUse)
     EXPECT_EQ(NameOf(SHOWN_RACK), "Your rack, place 1: black 12");
 }
 
+// The tiles' words in a list are made once per language: a change of language, and back, must show.
+TEST_F(SpokenBoardTest, TileListsFollowEachChangeOfLanguage)
+{
+    LayRack("b12 J r7");
+    struct { const char *language, *rack; } const CASES[] = {
+        {"sv", "Din brickhållare, 3 brickor: svart 12, joker, röd 7"},
+        {"en", "Your rack, 3 tiles: black 12, joker, red 7"},
+        {"sv", "Din brickhållare, 3 brickor: svart 12, joker, röd 7"},
+    };
+    for (const auto &c : CASES) {
+        ChooseLanguage(c.language);
+        PressKey('H');
+        EXPECT_STREQ(HeadlessLastAnnouncement(), c.rack) << c.language;
+    }
+}
+
 // ---- The cursor by keys ---------------------------------------------------------------------------------
 
 TEST_F(SpokenBoardTest, TheCursorsCellIsToldAsItMovesAndAsALayChangesIt)
