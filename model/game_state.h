@@ -198,8 +198,16 @@ int RulesHaveJokers(int rules);   // rule sets 1 and 2 play with two jokers, 3 a
 int RulesAllowWrap(int rules);    // rule sets 2 and 4: a run may end 12-13-1
 int JokersInPlay();               // the rules in the settings have jokers
 int TileSetSize();                // 106 or 104
-// A number tile or the joker.
-inline int IsTileCode(int code) { return code == JOKER || (code >= 1 && code <= 55 && TileNumber(code) != 0); }
+// A number tile or the joker, looked up in a table of the values 0..JOKER: every scan asks it per cell.
+struct TileCodeTable { unsigned char isTile[JOKER + 1]; };
+constexpr TileCodeTable MakeTileCodeTable()
+{
+    TileCodeTable table{};
+    for (int code = 1; code <= JOKER; code++) table.isTile[code] = code == JOKER || (code <= 55 && code % 14 != 0);
+    return table;
+}
+inline constexpr TileCodeTable TILE_CODES = MakeTileCodeTable();
+inline int IsTileCode(int code) { return (unsigned)code <= JOKER && TILE_CODES.isTile[code]; }
 int IsSeparator(int cell);        // table cell in column 24
 // A table cell that holds a tile which is not picked up: positive and not an empty table cell, so picked
 // (negative) cells count as free, and past the table every rack cell counts as held.
