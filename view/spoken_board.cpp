@@ -16,7 +16,7 @@
 #include <string.h>
 
 static char ToldCursor[SPOKEN_SIZE];     // the cursor's name last told, so an unchanged one is not told again
-static int TableBefore[JOKER + 1];       // tiles of each code on the table before a computer's turn
+static int TableBefore[TABLE_CELLS + 1];  // the table's cells (1..192) as a computer's turn began
 static char TileWords[JOKER + 1][64];     // each tile code's words as a list of tiles gives them
 static const char *TileWordsLanguage;    // the language they were made in, nullptr for not made
 static unsigned ClockMinutes, ClockSeconds;
@@ -279,27 +279,23 @@ void TellClock(unsigned minutes, unsigned seconds, int left)
 
 static void Announce(const char *text) { Sys->TellReader(READER_ANNOUNCE, text, 0, nullptr); }
 
-// The codes of the table's tiles in the order they lie there; their count.
-static int TableTileCodes(int *codes)
+// The table is copied, not counted, before the turn: its gains are read off the cells that changed,
+// most turns draw a tile and change none, and a turn that lays changes few.
+void NoteTableBeforeTurn() { memcpy(TableBefore + 1, Board + 1, TABLE_CELLS * sizeof Board[0]); }
+
+// Per tile code, the tiles the table holds now less those it held as the turn began, 0 at index 0 (no
+// tile); whether any cell changed.
+static int TableGains(int *gained)
 {
-    int count = 0;
+    memset(gained, 0, (JOKER + 1) * sizeof gained[0]);
+    if (memcmp(TableBefore + 1, Board + 1, TABLE_CELLS * sizeof Board[0]) == 0) return 0;
     for (int cell = 1; cell <= TABLE_CELLS; cell++) {
-        int code = CellCode(cell);
-        if (code != EMPTY_TABLE && IsTileCode(code)) codes[count++] = code;
+        if (Board[cell] == TableBefore[cell]) continue;
+        int now = CellCode(cell), before = abs(TableBefore[cell]);
+        if (IsTileCode(now)) gained[now]++;
+        if (IsTileCode(before)) gained[before]--;
     }
-    return count;
-}
-
-static void CountCodes(const int *codes, int count, int *counts)
-{
-    memset(counts, 0, sizeof TableBefore);
-    for (int i = 0; i < count; i++) counts[codes[i]]++;
-}
-
-void NoteTableBeforeTurn()
-{
-    int codes[TABLE_CELLS];
-    CountCodes(codes, TableTileCodes(codes), TableBefore);
+    return 1;
 }
 
 // The seat's name without the blanks that pad it; "Spelare 2" for a seat without one.
@@ -315,16 +311,17 @@ static void SeatName(int seat, char *name, int size)
 void AnnounceComputerTurn(int seat, int drew)
 {
     // The tiles the table gained, in the order they lie there: group by group.
-    int onTable[TABLE_CELLS], gained[JOKER + 1], laid[TILE_SET_WITH_JOKERS], count = 0;
-    int held = TableTileCodes(onTable);
-    CountCodes(onTable, held, gained);
-    for (int code = 1; code <= JOKER; code++) gained[code] -= TableBefore[code];
-    for (int i = 0; i < held && count < TILE_SET_WITH_JOKERS; i++) {
-        if (gained[onTable[i]] <= 0) continue;
-        gained[onTable[i]]--;
-        laid[count++] = onTable[i];
+    int gained[JOKER + 1], laid[TILE_SET_WITH_JOKERS], count = 0;
+    int changed = TableGains(gained);
+    for (int cell = 1; changed && cell <= TABLE_CELLS && count < TILE_SET_WITH_JOKERS; cell++) {
+        int code = CellCode(cell);
+        int index = IsTileCode(code) ? code : 0;
+        if (gained[index] <= 0) continue;
+        gained[index]--;
+        laid[count++] = code;
     }
-    char name[NAME_FIELD + 64], tiles[SPOKEN_SIZE], text[SPOKEN_SIZE] = "";
+    char name[NAME_FIELD + 64], tiles[SPOKEN_SIZE], text[SPOKEN_SIZE];
+    text[0] = '\0';  // set alone: an initialiser would clear the whole buffer on every turn
     SeatName(seat, name, sizeof name);
     int left = CountRackTiles(SHOWN_RACK);
     TileList(laid, count, tiles, sizeof tiles);
