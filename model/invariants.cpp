@@ -83,16 +83,22 @@ static int IsTheTileSet(const int *tally)
     return 1;
 }
 
-// Whether the tiles are the game's set, each exactly once, with the table and the shown rack read
-// from `tableAndRack` (the board, or the snapshot of the turn's start) and the rest from the board.
-static int TilesAreTheSet(const int *tableAndRack)
+// The tiles outside the table and the shown rack: the other seats' stored racks and the pool.
+static void CountTheRest(int *tally)
 {
-    int tally[CODES] = {};
-    CountTiles(tableAndRack, 1, TABLE_CELLS, tally);
-    CountTiles(tableAndRack, SHOWN_RACK, RACK_CELLS, tally);
     for (int seat = 0; seat < NUM_SEATS; seat++)
         if (seat != CurrentSeat()) CountCells(RackBase(seat), RACK_CELLS, tally);
     CountPool(tally);
+}
+
+// Whether the tiles are the game's set, each exactly once, with the table and the shown rack read
+// from `tableAndRack` (the board, or the snapshot of the turn's start) and the rest counted in `rest`.
+static int TilesAreTheSet(const int *tableAndRack, const int *rest)
+{
+    int tally[CODES];
+    memcpy(tally, rest, sizeof tally);
+    CountTiles(tableAndRack, 1, TABLE_CELLS, tally);
+    CountTiles(tableAndRack, SHOWN_RACK, RACK_CELLS, tally);
     return IsTheTileSet(tally);
 }
 
@@ -123,11 +129,19 @@ static int FinishedTileSetIntact()
     return IsTheTileSet(tally) && ShownRackIsASeatsRack();
 }
 
-int TileSetIntact() { return TilesAreTheSet(Board); }
+int TileSetIntact()
+{
+    int rest[CODES] = {};
+    CountTheRest(rest);
+    return TilesAreTheSet(Board, rest);
+}
 
 // Restore puts the snapshot's table and shown rack back: while a game goes on they must hold the
-// tiles the board holds there, or a restore would make or lose tiles.
-static int SnapshotTilesIntact() { return TurnCounter < 0 || GameState < 0 || TilesAreTheSet(TableSnapshot); }
+// tiles the board holds there, or a restore would make or lose tiles. `rest` as TilesAreTheSet's.
+static int SnapshotTilesIntact(const int *rest)
+{
+    return TurnCounter < 0 || GameState < 0 || TilesAreTheSet(TableSnapshot, rest);
+}
 
 // Only the seats that play hold tiles: the others' racks stay empty from the deal on.
 static int IdleSeatsEmpty()
@@ -240,8 +254,11 @@ int CheckGameWhole()
     if (!IdleSeatsEmpty()) return INVARIANT_IDLE_SEAT_TILES;
     // Last, so that a caller may set it aside alone (see invariants.h); the snapshot is judged against
     // a set known whole.
-    if (!TileSetIntact()) return INVARIANT_TILE_SET;
-    if (!SnapshotTilesIntact()) return INVARIANT_SNAPSHOT_TILES;
+    // The two share the count of the racks and the pool that neither the table nor Restore touches.
+    int rest[CODES] = {};
+    CountTheRest(rest);
+    if (!TilesAreTheSet(Board, rest)) return INVARIANT_TILE_SET;
+    if (!SnapshotTilesIntact(rest)) return INVARIANT_SNAPSHOT_TILES;
     return INVARIANTS_HOLD;
 }
 
