@@ -39,6 +39,11 @@ int NameCharacterLength(const char *text, int available)
 int NameTextValid(const char *text, int size)
 {
     for (int at = 0; at < size;) {
+        unsigned char byte = (unsigned char)text[at];
+        if (byte >= 0x20 && byte < 0x7F) {  // printable ASCII, as most names and their padding are
+            at++;
+            continue;
+        }
         int length = NameCharacterLength(text + at, size - at);
         if (length == 0) return 0;
         at += length;
