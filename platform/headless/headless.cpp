@@ -44,10 +44,11 @@ bool menuItems[MENU_IDS];  // the ids the menu bar holds
 
 // The text cut to the record's room with its terminating zero, as snprintf("%s") would write it:
 // the recording runs for every text the board writes, so it copies without formatting.
+// One pass a byte at a time: the texts are short, and a block copy's start costs more than they do.
 template <size_t N> void Keep(char (&record)[N], const char *utf8)
 {
-    size_t length = strnlen(utf8, N - 1);
-    memcpy(record, utf8, length);
+    size_t length = 0;
+    for (; length < N - 1 && utf8[length]; length++) record[length] = utf8[length];
     record[length] = '\0';
 }
 
