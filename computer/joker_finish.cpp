@@ -1,9 +1,10 @@
 // joker_finish.cpp — a short rack holding a joker is laid out whole, or one tile goes out with a joker.
 //
-// The rack copy sorted by the planner (Scratch 193 .. end - 1) puts jokers last, so the cases below
+// The rack copy sorted by the planner (SortedRack 0 .. end - 1) puts jokers last, so the cases below
 // read the rack as a, b, c, d followed by its joker(s).
 #include "computer/joker_finish.h"
 
+#include "computer/sorted_rack.h"
 #include "model/game_state.h"
 #include "model/moves.h"
 #include "model/table_groups.h"
@@ -258,8 +259,8 @@ static int FinishSix(int a, int b, int c, int d)
 
 int FinishRackWithJoker(int end)
 {
-    const int *R = Scratch + SCRATCH_RACK;
-    int n = end - SCRATCH_RACK;
+    const int *R = SortedRack;
+    int n = end;
     if (n < 1 || n > 6 || R[n - 1] != J) return 0;
     switch (n) {
     case 1: return 1;

@@ -1,9 +1,8 @@
 // opening_play.cpp — the computer's 30-point opening: greedy runs and sets from its own sorted rack.
 //
-// The sorted rack R lies in Scratch from SCRATCH_RACK to `end`; a tile taken into a group is marked
-// used by negating its slot. The groups found are written to the opening list (Scratch from slot 20:
-// a count, that many codes, ..., closed by 0; slot 19 holds the position of the closing 0) and laid
-// out together once they are worth 30. Jokers never take part and the table's groups are not touched.
+// The sorted rack R is SortedRack 0..`end` - 1; a tile taken into a group is marked used by negating
+// its slot. A candidate group is collected in Scratch from slot 0. The groups found are written to the
+// opening list (a count, that many codes, ..., closed by 0) and laid out together once they are worth 30. Jokers never take part and the table's groups are not touched.
 #include "computer/opening_play.h"
 
 #include "computer/sorted_rack.h"
@@ -11,53 +10,57 @@
 #include "table/rack_tiles.h"
 #include "table/table_space.h"
 
+#include <string.h>
+
 enum {
     OPENING_VALUE = 30,
-    LIST_WRITE_SLOT = 19,  // the position of the list's closing 0
-    LIST_FIRST_SLOT = 20,
+    OPENING_LIST_SLOTS = 2 * RACK_CELLS + 1,  // every rack tile with a count of its own, and the closing 0
 };
 
-static int IsFree(int slot) { return Scratch[slot] > 0; }
+static int OpeningList[OPENING_LIST_SLOTS];
+static int ListEnd;  // the position of the list's closing 0
+
+static int IsFree(int slot) { return SortedRack[slot] > 0; }
 
 // Releases every used mark in R.
 static void ReleaseAll(int end)
 {
-    for (int i = SCRATCH_RACK; i < end; i++)
-        if (Scratch[i] < 0) Scratch[i] = -Scratch[i];
+    for (int i = 0; i < end; i++)
+        if (SortedRack[i] < 0) SortedRack[i] = -SortedRack[i];
 }
 
 static void EmptyList()
 {
-    Scratch[LIST_WRITE_SLOT] = LIST_FIRST_SLOT;
-    Scratch[LIST_FIRST_SLOT] = 0;
+    ListEnd = 0;
+    OpeningList[0] = 0;
 }
 
-static int ListIsEmpty() { return Scratch[LIST_FIRST_SLOT] == 0; }
+static int ListIsEmpty() { return OpeningList[0] == 0; }
 
-// The slot of the first free copy of `code` in R from slot `from` on, or 0.
+// The slot of the first free copy of `code` in R from slot `from` on, or -1.
 static int FreeCopy(int code, int from, int end)
 {
     for (int i = from; i < end; i++)
-        if (Scratch[i] == code) return i;
-    return 0;
+        if (SortedRack[i] == code) return i;
+    return -1;
 }
 
 // Appends the candidate in slots 0..count-1 to the list, marking its tiles used from slot `from` on;
 // the value it adds (a tile counts its number, the 1 that ends 12-13-1 counts 1).
 static int RecordGroup(int count, int from, int end)
 {
-    int w = Scratch[LIST_WRITE_SLOT];
+    int w = ListEnd;
     int value = 0;
-    Scratch[w++] = count;
+    OpeningList[w++] = count;
     for (int k = 0; k < count; k++) {
         int code = Scratch[k];
         value += TileNumber(code);
         int slot = FreeCopy(code, from, end);
-        if (slot) Scratch[slot] = -code;
-        Scratch[w++] = code;
+        if (slot >= 0) SortedRack[slot] = -code;
+        OpeningList[w++] = code;
     }
-    Scratch[w] = 0;
-    Scratch[LIST_WRITE_SLOT] = w;
+    OpeningList[w] = 0;
+    ListEnd = w;
     return value;
 }
 
@@ -65,9 +68,9 @@ static int RecordGroup(int count, int from, int end)
 static int CollectRun(int i, int end)
 {
     int count = 1;
-    Scratch[0] = Scratch[i];
+    Scratch[0] = SortedRack[i];
     for (int j = i + 1; j < end; j++)
-        if (Scratch[j] == Scratch[count - 1] + 1) Scratch[count++] = Scratch[j];
+        if (SortedRack[j] == Scratch[count - 1] + 1) Scratch[count++] = SortedRack[j];
     return count;
 }
 
@@ -79,8 +82,8 @@ static int WrapRun(int end, int *value)
     if (!WrapAllowed || TileNumber(Scratch[1]) != 13) return 0;
     int one = Scratch[1] - 12;
     Scratch[2] = one;
-    if (FreeCopy(one, SCRATCH_RACK, end)) return 1;
-    if (ListIsEmpty() || Scratch[LIST_FIRST_SLOT + 1] != one) return 0;
+    if (FreeCopy(one, 0, end) >= 0) return 1;
+    if (ListIsEmpty() || OpeningList[1] != one) return 0;
     ReleaseAll(end);
     EmptyList();
     *value = 0;
@@ -90,7 +93,7 @@ static int WrapRun(int end, int *value)
 static int OpeningRuns(int end)
 {
     int value = 0;
-    for (int i = SCRATCH_RACK; i < end; i++) {
+    for (int i = 0; i < end; i++) {
         if (!IsFree(i)) continue;
         int count = CollectRun(i, end);
         if (count == 1) continue;
@@ -98,7 +101,7 @@ static int OpeningRuns(int end)
             if (!WrapRun(end, &value)) continue;
             count = 3;
         }
-        value += RecordGroup(count, SCRATCH_RACK, end);
+        value += RecordGroup(count, 0, end);
         if (value >= OPENING_VALUE) return value;
     }
     return value;
@@ -108,9 +111,9 @@ static int OpeningRuns(int end)
 static int CollectSet(int i, int end)
 {
     int count = 1;
-    Scratch[0] = Scratch[i];
+    Scratch[0] = SortedRack[i];
     for (int j = i + 1; j < end; j++)
-        if (IsFree(j) && TileNumber(Scratch[j]) == TileNumber(Scratch[count - 1])) Scratch[count++] = Scratch[j];
+        if (IsFree(j) && TileNumber(SortedRack[j]) == TileNumber(Scratch[count - 1])) Scratch[count++] = SortedRack[j];
     if (count < 3) return count;
     int distinct = 1;
     for (int k = 1; k < count; k++)
@@ -121,7 +124,7 @@ static int CollectSet(int i, int end)
 static int OpeningSets(int end)
 {
     int value = 0;
-    for (int i = SCRATCH_RACK; i < end; i++) {
+    for (int i = 0; i < end; i++) {
         if (!IsFree(i)) continue;
         int count = CollectSet(i, end);
         if (count < 3) continue;
@@ -136,15 +139,16 @@ static int OpeningSets(int end)
 static int ListValue()
 {
     int value = 0;
-    for (int w = LIST_FIRST_SLOT; Scratch[w] != 0; w += Scratch[w] + 1)
-        for (int k = 1; k <= Scratch[w]; k++) value += TileNumber(Scratch[w + k]);
+    for (int w = 0; OpeningList[w] != 0; w += OpeningList[w] + 1)
+        for (int k = 1; k <= OpeningList[w]; k++) value += TileNumber(OpeningList[w + k]);
     return value;
 }
 
 static void StartAttempt(int end)
 {
     ReleaseAll(end);
-    for (int slot = 0; slot < SCRATCH_RACK; slot++) Scratch[slot] = 0;
+    memset(Scratch, 0, sizeof Scratch);
+    memset(OpeningList, 0, sizeof OpeningList);
     EmptyList();
 }
 
@@ -159,9 +163,9 @@ static int Attempt(int (*first)(int), int (*second)(int), int end)
 // Lays the list's groups, each where FindFreeCells puts it; 0 when the game ended on the way.
 static int LayList()
 {
-    for (int w = LIST_FIRST_SLOT; Scratch[w] != 0; w += Scratch[w] + 1) {
-        int count = Scratch[w];
-        const int *tiles = &Scratch[w + 1];
+    for (int w = 0; OpeningList[w] != 0; w += OpeningList[w] + 1) {
+        int count = OpeningList[w];
+        const int *tiles = &OpeningList[w + 1];
         int cell = FindFreeCells(tiles[0], count + 2, IsSetTriple(tiles[0], tiles[1], tiles[2]), count);
         if (cell == 0) return 0;
         for (int k = 0; k < count; k++) {
@@ -180,4 +184,10 @@ int ComputerOpening()
         if (Attempt(OpeningSets, OpeningRuns, end) < OPENING_VALUE) return 0;
     }
     return LayList();
+}
+
+void ResetOpeningPlay()
+{
+    memset(OpeningList, 0, sizeof OpeningList);
+    ListEnd = 0;
 }

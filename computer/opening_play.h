@@ -2,3 +2,5 @@
 #pragma once
 
 int ComputerOpening();  // 1 when groups worth 30 or more were laid
+
+void ResetOpeningPlay();  // the tables of this file at their program-start values

@@ -39,8 +39,8 @@ static int EndsSweep(int played) { return played != 0 || MovesStopped != 0; }
 
 static int InSortedRack(int code, int end)
 {
-    for (int i = SCRATCH_RACK; i < end; i++)
-        if (Scratch[i] == code) return 1;
+    for (int i = 0; i < end; i++)
+        if (SortedRack[i] == code) return 1;
     return 0;
 }
 
@@ -50,11 +50,11 @@ static int InSortedRack(int code, int end)
 // table tile, and 12-13 takes the 1 of its colour when the 12-13-1 rule holds.
 static int RunsFromRack(int end)
 {
-    for (int i = SCRATCH_RACK; i < end; i++) {
+    for (int i = 0; i < end; i++) {
         int count = 1;
-        Scratch[0] = Scratch[i];
+        Scratch[0] = SortedRack[i];
         for (int j = i + 1; j < end; j++)
-            if (Scratch[j] == Scratch[count - 1] + 1) Scratch[count++] = Scratch[j];
+            if (SortedRack[j] == Scratch[count - 1] + 1) Scratch[count++] = SortedRack[j];
         if (count == 2 && TileNumber(Scratch[1]) == 13 && WrapAllowed) {
             Scratch[2] = Scratch[0] - 11;
             if (InSortedRack(Scratch[2], end)) count = 3;
@@ -72,23 +72,23 @@ static int RunsFromRack(int end)
 // Neighbours in the sorted rack two apart (5 and 7 of a colour): the joker or a table tile between.
 static int GapPairs(int end)
 {
-    for (int i = SCRATCH_RACK; i + 1 < end; i++) {
-        if (Scratch[i + 1] != Scratch[i] + 2 || TileNumber(Scratch[i]) > 11) continue;
-        Scratch[0] = Scratch[i];
-        Scratch[1] = Scratch[i + 1];
+    for (int i = 0; i + 1 < end; i++) {
+        if (SortedRack[i + 1] != SortedRack[i] + 2 || TileNumber(SortedRack[i]) > 11) continue;
+        Scratch[0] = SortedRack[i];
+        Scratch[1] = SortedRack[i + 1];
         if (EndsSweep(PairWithJoker(0))) return 1;
         if (EndsSweep(GapFromTable())) return 1;
     }
     return 0;
 }
 
-// The distinct tiles of one number from position i on, into Scratch 0..; their count.
+// The distinct tiles of one number from SortedRack[i] on, into Scratch 0..; their count.
 static int CollectSet(int i, int end)
 {
     int count = 1;
-    Scratch[0] = Scratch[i];
+    Scratch[0] = SortedRack[i];
     for (int j = i + 1; j < end; j++)
-        if (TileNumber(Scratch[j]) == TileNumber(Scratch[count - 1])) Scratch[count++] = Scratch[j];
+        if (TileNumber(SortedRack[j]) == TileNumber(Scratch[count - 1])) Scratch[count++] = SortedRack[j];
     int distinct = 1;
     for (int k = 1; k < count; k++)
         if (Scratch[k] != Scratch[distinct - 1]) Scratch[distinct++] = Scratch[k];
@@ -97,7 +97,7 @@ static int CollectSet(int i, int end)
 
 static int SetsFromRack(int end)
 {
-    for (int i = SCRATCH_RACK; i < end; i++) {
+    for (int i = 0; i < end; i++) {
         int count = CollectSet(i, end);
         if (count >= 3) return EndsSweep(LayRackGroup(count));
         if (count == 2) {
@@ -161,9 +161,9 @@ static int BorrowedGroupFor(int rackCell)
 static int Sweep()
 {
     int end = SortedRackCopy();
-    if (end == SCRATCH_RACK) return -1;
+    if (end == 0) return -1;
     if (RunsFromRack(end)) return 1;
-    if (end - SCRATCH_RACK >= 2 && GapPairs(end)) return 1;
+    if (end >= 2 && GapPairs(end)) return 1;
     if (SetsFromRack(end)) return 1;
     if (EndsSweep(JokerSwap())) return 1;
     int finish = FinishRackWithJoker(end);

@@ -42,14 +42,14 @@ enum {
     MARK_CELLS = 193,      // PlayMarks 0..192
     SNAPSHOT_CELLS = 513,  // TableSnapshot 0..512
     POOL_SLOTS = 108,      // TilePool 0..107
-    SCRATCH_SLOTS = 273,   // Scratch 0..272
-    SCRATCH_RACK = 193,    // the computer player's sorted rack lives in Scratch 193..272
+    SCRATCH_SLOTS = 193,   // Scratch 0..192
     NAME_BYTES = 100,      // PlayerNames: 20 bytes per seat, byte 99 the computer-opponents flag
     NAME_FIELD = 20,
     NAME_FLAG_BYTE = 99,
 };
 
-// The computer's working space while it decides (not part of the game: never saved nor checked).
+// Working space for a group being weighed or a row of tiles being sorted, from slot 0 (not part of the
+// game: never saved nor checked). The computer's sorted rack and its opening list have tables of their own.
 extern int Scratch[SCRATCH_SLOTS];
 
 // ---- Seats and names ------------------------------------------------------------------------------

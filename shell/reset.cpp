@@ -1,6 +1,8 @@
 // reset.cpp — putting every table of the program back at its program-start value.
 #include "shell/reset.h"
 
+#include "computer/opening_play.h"
+#include "computer/sorted_rack.h"
 #include "input/keyboard.h"
 #include "input/pointer.h"
 #include "model/board_writer.h"
@@ -50,6 +52,8 @@ void ResetGameTables()
     ResetGameFile();
     ResetFatalStop();
     ResetTableTiles();
+    ResetSortedRack();
+    ResetOpeningPlay();
     ResetTableTools();
     ResetTurnCycle();
     ResetSettingsDialogs();
