@@ -12,7 +12,6 @@
 #include "turns/game_phase.h"
 #include "turns/level.h"
 #include "turns/timing.h"
-#include "view/menu_marks.h"
 
 #include <benchmark/benchmark.h>
 #include <string.h>

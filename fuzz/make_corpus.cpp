@@ -12,7 +12,6 @@
 #include "turns/game_phase.h"
 #include "turns/level.h"
 #include "turns/turn_cycle.h"
-#include "view/menu_marks.h"
 
 #include <limits.h>
 #include <stdio.h>

@@ -20,7 +20,6 @@
 #include "turns/level.h"
 #include "turns/turn_cycle.h"
 #include "view/layout.h"
-#include "view/menu_marks.h"
 
 #include <string.h>
 

@@ -13,7 +13,6 @@
 #include "turns/game_phase.h"
 #include "turns/level.h"
 #include "view/layout.h"
-#include "view/menu_marks.h"
 
 #include <stdlib.h>
 #include <string.h>

@@ -6,7 +6,6 @@
 #include "model/tile_pool.h"
 #include "turns/game_phase.h"
 #include "turns/level.h"
-#include "view/menu_marks.h"
 
 #include <gtest/gtest.h>
 #include <string.h>

@@ -28,8 +28,8 @@
 #include "view/sounds.h"
 #include "view/string_table.h"
 #include "view/table_check.h"
+#include "view/ticks.h"
 #include "view/translation.h"
-#include "view/waits.h"
 
 #include <stdio.h>
 

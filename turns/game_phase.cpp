@@ -12,7 +12,7 @@
 #include "view/layout.h"
 #include "view/menu_marks.h"
 #include "view/sounds.h"
-#include "view/waits.h"
+#include "view/ticks.h"
 
 // The menu of a game just dealt: its level and tools open, the game dealt but not yet started.
 static void NewGameMenus()

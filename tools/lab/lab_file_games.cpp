@@ -18,7 +18,6 @@
 #include "view/cells.h"
 #include "view/draw.h"
 #include "view/layout.h"
-#include "view/menu_marks.h"
 #include "view/selection.h"
 
 #include <stdio.h>

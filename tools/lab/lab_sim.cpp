@@ -16,7 +16,6 @@
 #include "turns/game_phase.h"
 #include "turns/level.h"
 #include "turns/timing.h"
-#include "view/menu_marks.h"
 
 #include <stdio.h>
 #include <string.h>
