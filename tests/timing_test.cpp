@@ -292,9 +292,9 @@ struct HeldCase {
     int button;  // the dialog's button pressed, or 0 for the open dialog cancelled
 };
 
-// At expert level every window the player opens holds the clock: neither opening nor closing it (OK
-// or Avbryt) sets the count-down back, and the 15 s it stays up are not the turn's.
-TEST(TurnClock, AWindowOpenedAndClosedNeitherResetsTheExpertClockNorCountsItsTime)
+// At the timed levels every window the player opens holds the clock: neither opening nor closing it
+// (OK or Avbryt) sets the count-down back, and the 15 s it stays up are not the turn's.
+TEST(TurnClock, AWindowOpenedAndClosedNeitherResetsTheTimedClockNorCountsItsTime)
 {
     const HeldCase cases[] = {
         {"settings, Avbryt", CMD_SETTINGS, 2},
@@ -303,9 +303,11 @@ TEST(TurnClock, AWindowOpenedAndClosedNeitherResetsTheExpertClockNorCountsItsTim
         {"results", CMD_RESULTS, 1},
         {"open dialog cancelled", CMD_OPEN, 0},
     };
+    for (int level : {LEVEL_EXPERT, LEVEL_MASTER})
     for (const HeldCase &c : cases) {
         SCOPED_TRACE(c.what);
-        StartTurn(LEVEL_EXPERT, 300);
+        SCOPED_TRACE(level);
+        StartTurn(level, 300);
         Settings.ExpertTimeLimit = 300;
         EXPECT_EQ(ClockAfter(96), "  3:24");
         HeadlessModalWindowsTake(15000);

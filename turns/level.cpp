@@ -29,9 +29,9 @@ void ApplyLevel(int level)
             TurnTimeLimit = NO_TIME_LIMIT;
         } else {  // Expert and Mästare
             TurnTimeLimit = Settings.ExpertTimeLimit;
-            // The expert's clock starts as the level becomes expert; applied again (after the
-            // settings dialog, say) it goes on from where it stood.
-            if (before != LEVEL_EXPERT) TurnClock(CLOCK_RESTART);
+            // The count-down starts as the level becomes a timed one; applied again (after the
+            // settings dialog, say, or from Expert to Mästare) it goes on from where it stood.
+            if (!LevelHasTimeLimit(before)) TurnClock(CLOCK_RESTART);
         }
     }
     SpeedStep = Settings.Speed - 14;
