@@ -42,14 +42,15 @@ unsigned waitLimit;
 unsigned modalMs;  // how long every modal window stays up
 bool menuItems[MENU_IDS];  // the ids the menu bar holds
 
-// The text cut to the record's room with its terminating zero, as snprintf("%s") would write it:
-// the recording runs for every text the board writes, so it copies without formatting.
-// One pass a byte at a time: the texts are short, and a block copy's start costs more than they do.
-template <size_t N> void Keep(char (&record)[N], const char *utf8)
+// The text cut to the record's room with its terminating zero, as snprintf("%s") would write it, and
+// its length kept. The recording runs for every text the board writes, so it copies without
+// formatting, in one pass a byte at a time: the texts are short, and a block copy's start costs more.
+template <size_t N> size_t Keep(char (&record)[N], const char *utf8)
 {
     size_t length = 0;
     for (; length < N - 1 && utf8[length]; length++) record[length] = utf8[length];
     record[length] = '\0';
+    return length;
 }
 
 bool IsMouse(int kind) { return kind >= MSG_MOUSE_FIRST && kind <= MSG_MOUSE_LAST; }
@@ -264,10 +265,10 @@ void WriteText(int x, int y, const char *utf8, int font, int colour)
     r.y = y;
     r.font = font;
     r.colour = colour;
-    const char *text = utf8 ? utf8 : "";
-    Keep(r.text, text);
+    size_t length = Keep(r.text, utf8 ? utf8 : "");
     Recorded.texts++;
-    Keep(Recorded.lastText, text);
+    static_assert(sizeof Recorded.lastText == sizeof r.text, "the last text is kept as its record is");
+    memcpy(Recorded.lastText, r.text, length + 1);
 }
 
 void SaveArea(int, const Rect *) { Recorded.saves++; }
