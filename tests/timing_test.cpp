@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "turns/commands.h"
 #include "turns/game_phase.h"
+#include "turns/level.h"
 #include "turns/timing.h"
 #include "view/clock.h"
 #include "view/displays.h"
@@ -284,6 +285,32 @@ TEST(TurnClock, StopsWhenTheGameEnds)
         EXPECT_EQ(ElapsedSeconds, 20u);
         EXPECT_EQ(GameState, GAME_HUMAN_WON);
     }
+}
+
+// The demonstration plays the person's seat too: no person's turn runs while it plays. Once its game
+// ends (here the person's seat wins), a press on the board, which shows the clock, finds no turn time
+// to show: not the minutes since the person's last turn began.
+TEST(TurnClock, ADemonstrationsGameEndsWithNoTurnTimeToShow)
+{
+    NewFixture();
+    InitDefaults();
+    Settings.LastPlayerSetting = LastPlayer = 1;
+    ApplyLevel(LEVEL_NORMAL);
+    SeedRandom(2);
+    DealNewGame();
+    HeadlessAdvance(30000);  // the person's turn, before the demonstration takes over
+    TimerTick();
+    DoCommand(CMD_DEMONSTRATION);
+    for (int step = 0; step < 4000 && DemoMode && GameState >= 0; step++) {
+        HeadlessAdvance(DEMO_CLOCK_MS);
+        TimerTick();
+    }
+    ASSERT_EQ(GameState, GAME_HUMAN_WON);
+    int texts = Recorded.texts;
+    ShowClock();
+    for (int i = texts; i < Recorded.texts; i++)
+        EXPECT_NE(Recorded.textLog[i % TEXT_LOG_SIZE].font, FONT_CLOCK) << Recorded.textLog[i % TEXT_LOG_SIZE].text;
+    EXPECT_EQ(ElapsedSeconds, 0u);
 }
 
 struct HeldCase {

@@ -76,6 +76,7 @@ static void Demonstration()
     ApplyLevel(0);
     DemoMode = 1;
     GameState = GAME_STARTED;
+    TurnClock(CLOCK_RESTART);  // the person's turn time ends as the demonstration takes the seat
     StartClock(DEMO_CLOCK_MS);
     TurnTimeLimit = 0;
     ShowStatus(TEXT_NUBO_PLAYS_FOR_YOU, 0);  // the computer plays the person's seat first

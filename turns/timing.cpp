@@ -26,11 +26,11 @@ void TimerTick()
     ReadTicks();
     if (PictureMode != 0) return;
     if (GameState < 0) return;  // the clock stops with the game: it shows the turn's last time
-    ElapsedSeconds = (TickNow - TurnStartTick) / TICKS_PER_SECOND;
-    if (DemoMode && GameState >= 0) {
-        DemoStep();
+    if (DemoMode) {
+        DemoStep();  // no person's turn runs meanwhile: its time stays at zero
         return;
     }
+    ElapsedSeconds = (TickNow - TurnStartTick) / TICKS_PER_SECOND;
     if (LevelHasTimeLimit(Settings.Level) && ElapsedSeconds >= (unsigned)TurnTimeLimit) {
         if (GameState >= 0)
             DemoStep();  // the person's time is up: the turn is ended for him
