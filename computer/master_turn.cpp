@@ -56,17 +56,6 @@ static int ExpertTurn()
     return result;
 }
 
-static void OpenSeat()
-{
-    if (CurrentIsComputer != 0) {
-        HasOpened[CurrentIsComputer] = 1;
-    } else {
-        EmitGameStarted();
-        HasOpened[CurrentSeat()] = 1;
-    }
-    CurrentHasOpened = 1;
-}
-
 enum { LAY_EXPERTS = -1, LAY_STOPPED = -2 };
 
 // One planned lay emitted: 1 laid, 0 nothing to lay, LAY_EXPERTS the turn is Expert's, LAY_STOPPED a
@@ -95,7 +84,7 @@ int MasterTurn()
         if (opening == LAY_STOPPED) return TURN_STOPPED;
         if (opening == LAY_EXPERTS) return ExpertTurn();
         if (opening == 0) return TURN_NOTHING;
-        OpenSeat();
+        MarkSeatOpened();
         played = 1;
     }
     int lay = LayBest();

@@ -179,9 +179,8 @@ static int Sweep()
 
 // ---- The turn --------------------------------------------------------------------------------------
 
-static int OpenForSeat()
+void MarkSeatOpened()
 {
-    if (!ComputerOpening()) return 0;
     if (CurrentIsComputer != 0) {
         HasOpened[CurrentIsComputer] = 1;
     } else {
@@ -189,6 +188,12 @@ static int OpenForSeat()
         HasOpened[CurrentSeat()] = 1;
     }
     CurrentHasOpened = 1;
+}
+
+static int OpenForSeat()
+{
+    if (!ComputerOpening()) return 0;
+    MarkSeatOpened();
     return 1;
 }
 

@@ -9,4 +9,7 @@ enum { TURN_STOPPED = -1, TURN_NOTHING = 0, TURN_PLAYED = 1, TURN_WON = 2 };
 // Decides the turn of the seat on turn by the sweep of strategies, whatever the level, and emits its
 // moves (model/moves.h) after the caller's BeginMoves.
 int SweepTurn();
+// Marks the seat on turn as opened after its first lay; a person's seat played by the computer also
+// emits the game's start.
+void MarkSeatOpened();
 int MakeRoom();       // 1 when a stretch of 8 empty cells exists or was made (emitting the moves)
