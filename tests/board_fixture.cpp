@@ -90,6 +90,24 @@ void LayRack(const char *tiles)
     }
 }
 
+void LayStoredRack(int seat, const char *tiles)
+{
+    std::istringstream in(tiles);
+    std::string name;
+    int cell = RackBase(seat);
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(cell + k, EMPTY_RACK);
+    while (in >> name) WriteBoardCell(cell++, Tile(name.c_str()));
+}
+
+void LayPool(const char *tiles)
+{
+    std::istringstream in(tiles);
+    std::string name;
+    for (int slot = 0; slot < POOL_SLOTS; slot++) TilePool[slot] = 0;
+    PoolCount = 0;
+    while (in >> name) TilePool[++PoolCount] = Tile(name.c_str());
+}
+
 static int RowLength(int row)
 {
     int first = TABLE_COLUMNS * row + 1, length = TABLE_COLUMNS - 1;

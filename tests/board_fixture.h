@@ -22,6 +22,10 @@ void StartDemonstration(int players, int level, int rules, unsigned seed);
 void LayRow(int row, int column, const char *tiles, int mark = 0);
 // Lays `tiles` into the shown rack from its first cell.
 void LayRack(const char *tiles);
+// Lays `tiles` into seat `seat`'s stored rack from its first cell, the rest of it emptied.
+void LayStoredRack(int seat, const char *tiles);
+// Makes `tiles` the whole pool, in that order from its first slot.
+void LayPool(const char *tiles);
 // Brings the tile into shown-rack cell `cell`, swapping it with whatever holds it further on in the
 // rack, in another seat's rack or in the pool, so that the game keeps its whole tile set.
 void BringToRack(int cell, const char *name);

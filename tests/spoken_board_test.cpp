@@ -33,24 +33,6 @@ static void PressKey(int key, int flags = 0)
     RunMessages();
 }
 
-static void LayStoredRack(int seat, const char *tiles)
-{
-    std::istringstream in(tiles);
-    std::string name;
-    int cell = RackBase(seat);
-    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(cell + k, EMPTY_RACK);
-    while (in >> name) WriteBoardCell(cell++, Tile(name.c_str()));
-}
-
-static void LayPool(const char *tiles)
-{
-    std::istringstream in(tiles);
-    std::string name;
-    for (int slot = 0; slot < POOL_SLOTS; slot++) TilePool[slot] = 0;
-    PoolCount = 0;
-    while (in >> name) TilePool[++PoolCount] = Tile(name.c_str());
-}
-
 static std::string SeatName(int seat)
 {
     std::string name(PlayerNames + NAME_FIELD * seat, NAME_FIELD);

@@ -14,24 +14,6 @@
 #include <sstream>
 #include <string>
 
-static void LayStoredRack(int seat, const char *tiles)
-{
-    std::istringstream in(tiles);
-    std::string name;
-    int cell = RackBase(seat);
-    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(cell + k, EMPTY_RACK);
-    while (in >> name) WriteBoardCell(cell++, Tile(name.c_str()));
-}
-
-static void LayPool(const char *tiles)
-{
-    std::istringstream in(tiles);
-    std::string name;
-    for (int slot = 0; slot < POOL_SLOTS; slot++) TilePool[slot] = 0;
-    PoolCount = 0;
-    while (in >> name) TilePool[++PoolCount] = Tile(name.c_str());
-}
-
 // Seat 0's turn begins with `rack` (shown and stored) and the table as it stands.
 static void BeginTurn(const char *rack)
 {
