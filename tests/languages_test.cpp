@@ -92,7 +92,9 @@ TEST(Catalogues, EveryTextHasATranslationWithTheSamePlaceholdersInEveryCatalogue
                 EXPECT_EQ(AfterTab(text), AfterTab(t.swedish)) << code << ": " << t.swedish;
                 EXPECT_LE(Mnemonics(text), 1) << code << ": " << text;
             }
-            if (t.context == CONTEXT_TEXT) EXPECT_LT(strlen(text), (size_t)TEXT_SIZE) << code << ": " << text;  // LoadText's buffer
+            if (t.context == CONTEXT_TEXT) {
+                EXPECT_LT(strlen(text), (size_t)TEXT_SIZE) << code << ": " << text;  // LoadText's buffer
+            }
         }
     }
 }
@@ -153,7 +155,9 @@ TEST(Catalogues, ACatalogueCutShortOrDamagedNeverGivesATextPastItsEnd)
         std::vector<unsigned char> bytes(english->bytes, english->bytes + size);
         Catalogue cut = {"cut", bytes.data(), size};
         const char *text = LookUp(cut, CONTEXT_TEXT, "Din tur.");
-        if (text) EXPECT_STREQ(text, "Your turn.") << size;
+        if (text) {
+            EXPECT_STREQ(text, "Your turn.") << size;
+        }
     }
     std::vector<unsigned char> damaged(english->bytes, english->bytes + english->size);
     for (int at : {8, 12, 16}) {
