@@ -1,6 +1,7 @@
 #!/bin/sh
-# Plays demonstration games over every level, rule set and number of players with nubo-lab sim and
-# fails when any game loses or makes a tile or ends with an error (error 10, error stuck, ...).
+# Plays demonstration games over every level of the sweep (Nybörjare, Normal, Expert), rule set and
+# number of players with nubo-lab sim and fails when any game loses or makes a tile or ends with an
+# error (error 10, error stuck, ...).
 #
 #   tests/sim_at_scale.sh LAB GAMES_PER_MIX [FIRST_SEED [JOBS]]
 #
