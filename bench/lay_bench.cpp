@@ -39,7 +39,7 @@ void DealGame(int level, int rules, int players, unsigned seed)
     ResetGameTables();
     InitDefaults();
     Settings.Rules = rules;
-    WrapAllowed = rules % 2 == 0;
+    WrapAllowed = RulesAllowWrap(rules);
     Settings.LastPlayerSetting = LastPlayer = players - 1;
     ComputerOpponents = 0;
     for (int seat = 0; seat < NUM_SEATS; seat++) {

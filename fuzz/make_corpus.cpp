@@ -53,7 +53,7 @@ static int WriteSavedGame(const SavedGame &g, const char *dir)
     Settings.LastPlayerSetting = LastPlayer = g.players - 1;
     ApplyLevel(g.level);
     Settings.Rules = g.rules;
-    WrapAllowed = g.rules % 2 == 0;
+    WrapAllowed = RulesAllowWrap(g.rules);
     SeedRandom(g.seed);
     DealNewGame();
     for (int turn = 0; turn < g.turns && GameState >= 0 && !FatalExit; turn++) TurnCycle();

@@ -115,7 +115,7 @@ static int OpenPosition(const uint8_t *h)
     Settings.LastPlayerSetting = LastPlayer = 1 + h[0] % 3;
     ApplyLevel(LEVEL_BEGINNER + h[1] % 3);
     Settings.Rules = RULES_STANDARD + h[2] % 4;
-    WrapAllowed = Settings.Rules % 2 == 0;
+    WrapAllowed = RulesAllowWrap(Settings.Rules);
     SeedRandom(h[3] | h[4] << 8);
     DealNewGame();
     for (int turn = h[5] % TURNS_BEFORE; turn > 0 && GameState >= 0 && !FatalExit; turn--) TurnCycle();

@@ -351,7 +351,7 @@ static int SetUpSeats(int level)
 {
     Settings.LastPlayerSetting = LastPlayer = 1 + Pick(NUM_SEATS - 1);
     Settings.Rules = RULES_STANDARD + Pick(4);
-    WrapAllowed = Settings.Rules % 2 == 0;
+    WrapAllowed = RulesAllowWrap(Settings.Rules);
     ApplyLevel(level);
     SeedRandom(1);
     DealNewGame();

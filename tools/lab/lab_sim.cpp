@@ -95,7 +95,7 @@ static void DealSimGame(const SimOptions &options, unsigned seed)
     ResetGameTables();
     InitDefaults();
     Settings.Rules = (int)options.rules;
-    WrapAllowed = Settings.Rules % 2 == 0;
+    WrapAllowed = RulesAllowWrap(Settings.Rules);
     Settings.LastPlayerSetting = LastPlayer = (int)options.players - 1;
     ApplyLevel((int)options.level);
     if (HasSeatLevels(options)) EverySeatAPerson();
