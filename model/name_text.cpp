@@ -67,3 +67,10 @@ int CleanNameText(const char *text, char *out, int limit)
     }
     return kept;
 }
+
+int ShownNameLength(const char *name, int limit)
+{
+    int n = 0;
+    while (n < limit && name[n] != ' ' && name[n] != '\0') n++;
+    return n;
+}

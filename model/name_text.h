@@ -10,3 +10,5 @@ int NameTextValid(const char *text, int size);
 // Copies the characters of the string `text` into `out` that a name may hold, whole characters only
 // and at most `limit` bytes, leaving out what it may not; the number of bytes written (no end byte).
 int CleanNameText(const char *text, char *out, int limit);
+// The bytes of a seat's name that are shown: up to its first blank or its end, at most `limit`.
+int ShownNameLength(const char *name, int limit);

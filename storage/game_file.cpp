@@ -580,14 +580,6 @@ void ReportPathTooLong(const char *path) { ShowMessage(TEXT_PATH_TOO_LONG, BOX_I
 
 // ---- The lab's look at a file ------------------------------------------------------------------------------
 
-// A seat's name up to its first blank.
-static int ShownNameLength(const char *name)
-{
-    int n = 0;
-    while (n < NAME_FIELD && name[n] != ' ' && name[n] != 0) n++;
-    return n;
-}
-
 // The name's `length` bytes at the end of `report` as one line that cannot be misread: a byte that
 // is no printable character, the separator "|" and the backslash itself written as \xNN.
 static int AppendEscapedName(char *report, int size, int used, const char *name, int length)
@@ -630,7 +622,7 @@ int CheckGameFile(const char *path, char *report, int size)
     for (int seat = 0; seat < NUM_SEATS && n >= 0 && n < size; seat++) {
         const char *name = names + NAME_FIELD * seat;
         if (seat) n += snprintf(report + n, size - n, "|");
-        n = AppendEscapedName(report, size, n, name, ShownNameLength(name));
+        n = AppendEscapedName(report, size, n, name, ShownNameLength(name, NAME_FIELD));
     }
     return FILE_ACCEPTED;
 }

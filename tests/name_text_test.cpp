@@ -70,3 +70,19 @@ TEST(NameText, ANameWrittenByTheGameHoldsOnlyWholePrintableCharacters)
         EXPECT_EQ(names[NAME_FIELD - 1], 'x') << "seat 0's field is left alone";
     }
 }
+
+// A name is shown up to its first blank: a no-break space, as in a computer seat's name, is no blank,
+// and a field without a blank is shown whole to its limit.
+TEST(NameText, ANameIsShownUpToItsFirstBlank)
+{
+    struct Case { const char *name; int limit, shown; };
+    const Case cases[] = {
+        {"Åsa Öberg           ", NAME_FIELD, 4},
+        {"Nubo\u00A0" "2              ", NAME_FIELD, 7},
+        {"Kim", NAME_FIELD, 3},
+        {"   Bo", NAME_FIELD, 0},
+        {"Maximiliana_Andersson", NAME_FIELD, NAME_FIELD},
+        {"Maximiliana", 5, 5},
+    };
+    for (const Case &c : cases) EXPECT_EQ(ShownNameLength(c.name, c.limit), c.shown) << c.name;
+}

@@ -6,6 +6,7 @@
 
 #include "ids/ids.h"
 #include "model/game_state.h"
+#include "model/name_text.h"
 #include "platform/platform.h"
 #include "storage/game_file.h"
 #include "view/draw.h"
@@ -156,9 +157,7 @@ static void SetWorkName(int seat, const char *name) { NameSeat(Work.names, seat,
 // A name as shown: up to its first blank, at most `limit` bytes.
 static void ShownName(const char *name, int limit, char *out, int size)
 {
-    int n = 0;
-    while (n < limit && name[n] != ' ') n++;
-    snprintf(out, size, "%.*s", n, name);
+    snprintf(out, size, "%.*s", ShownNameLength(name, limit), name);
 }
 
 static void ShowNameEdit(int seat, int limit)

@@ -4,6 +4,7 @@
 #include "ids/ids.h"
 #include "model/board_writer.h"
 #include "model/game_state.h"
+#include "model/name_text.h"
 #include "platform/platform.h"
 #include "view/cell_drawing.h"
 #include "view/displays.h"
@@ -111,10 +112,8 @@ static int NamePrefix(char *prefix)
     int length = 0;
     if (TurnCounter >= 0 && (IsComputer[CurrentSeat()] == 0 || DemoMode)) {
         const char *name = PlayerNames + NAME_FIELD * CurrentSeat();
-        while (length < NAME_FIELD && name[length] != ' ' && name[length] != '\0') {
-            prefix[length] = name[length];
-            length++;
-        }
+        length = ShownNameLength(name, NAME_FIELD);
+        memcpy(prefix, name, length);
     }
     prefix[length] = '\0';
     return length;
