@@ -108,6 +108,23 @@ void LayPool(const char *tiles)
     while (in >> name) TilePool[++PoolCount] = Tile(name.c_str());
 }
 
+void BeginTurnWith(const char *tiles)
+{
+    LayRack(tiles);
+    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
+    TakeSnapshot();
+}
+
+void LayFromRack(int count, int row, int column)
+{
+    for (int k = 0; k < count; k++) {
+        int cell = TABLE_COLUMNS * row + column + k;
+        WriteBoardCell(cell, Board[SHOWN_RACK + k]);
+        WriteBoardCell(SHOWN_RACK + k, EMPTY_RACK);
+        PlayMarks[cell] = 1;
+    }
+}
+
 static int RowLength(int row)
 {
     int first = TABLE_COLUMNS * row + 1, length = TABLE_COLUMNS - 1;

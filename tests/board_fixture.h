@@ -26,6 +26,12 @@ void LayRack(const char *tiles);
 void LayStoredRack(int seat, const char *tiles);
 // Makes `tiles` the whole pool, in that order from its first slot.
 void LayPool(const char *tiles);
+// Seat 0's turn begins with `tiles` in its shown and stored rack and the table as it stands (the
+// turn's snapshot taken).
+void BeginTurnWith(const char *tiles);
+// Moves the shown rack's first `count` tiles onto table row `row` (0..7) from column `column`, marked
+// as laid this turn, their rack cells left empty.
+void LayFromRack(int count, int row, int column);
 // Brings the tile into shown-rack cell `cell`, swapping it with whatever holds it further on in the
 // rack, in another seat's rack or in the pool, so that the game keeps its whole tile set.
 void BringToRack(int cell, const char *name);

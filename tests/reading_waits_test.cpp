@@ -24,14 +24,8 @@ static void LaidAnInvalidRow()
     LastPlayer = Settings.LastPlayerSetting = 1;
     Settings.Level = LEVEL_NORMAL;
     TurnCounter = 0;
-    LayRack("b1 b2 g5 r9 o12");
-    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
-    TakeSnapshot();
-    for (int k = 0; k < 2; k++) {
-        WriteBoardCell(Cell(3, 5 + k), Board[SHOWN_RACK + k]);
-        WriteBoardCell(SHOWN_RACK + k, EMPTY_RACK);
-        PlayMarks[Cell(3, 5 + k)] = 1;
-    }
+    BeginTurnWith("b1 b2 g5 r9 o12");
+    LayFromRack(2, 3, 5);
 }
 
 enum { ACT_AT = 1000, REFUSAL_READ_MS = 3000 };

@@ -238,9 +238,7 @@ static void PassToTheComputer(const char *computerRack)
     LastPlayer = 1;
     Settings.Level = LEVEL_NORMAL;
     LayPool("g7 o2 r9");
-    LayRack("b5 b9");
-    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
-    TakeSnapshot();
+    BeginTurnWith("b5 b9");
     LayStoredRack(1, computerRack);
     TurnCycle();
 }

@@ -23,14 +23,8 @@ static void RefusedRowOnTheTable()
     NewMouseFixture();
     for (int id = 1; id < COMMAND_IDS; id++) CommandState[id] = COMMAND_ENABLED;
     TurnCounter = 0;
-    LayRack("b1 b2 g5 r9 o12");
-    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
-    TakeSnapshot();
-    for (int k = 0; k < 2; k++) {
-        WriteBoardCell(Cell(3, 5 + k), Board[SHOWN_RACK + k]);
-        WriteBoardCell(SHOWN_RACK + k, EMPTY_RACK);
-        PlayMarks[Cell(3, 5 + k)] = 1;
-    }
+    BeginTurnWith("b1 b2 g5 r9 o12");
+    LayFromRack(2, 3, 5);
     ShowStatus(TEXT_GROUPS_INVALID, 0);
 }
 

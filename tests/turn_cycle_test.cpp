@@ -14,14 +14,6 @@
 #include <sstream>
 #include <string>
 
-// Seat 0's turn begins with `rack` (shown and stored) and the table as it stands.
-static void BeginTurn(const char *rack)
-{
-    LayRack(rack);
-    for (int k = 0; k < RACK_CELLS; k++) WriteBoardCell(RackBase(0) + k, Board[SHOWN_RACK + k]);
-    TakeSnapshot();
-}
-
 class TurnCycleTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,7 +27,7 @@ protected:
 
 TEST_F(TurnCycleTest, EmptyRackAndValidTableWinsTheGame)
 {
-    BeginTurn("b1 b2 b3");
+    BeginTurnWith("b1 b2 b3");
     LayRow(0, 1, "b1 b2 b3", 1);
     LayRack("");
     LayStoredRack(1, "J r5");
@@ -52,7 +44,7 @@ TEST_F(TurnCycleTest, EmptyRackAndValidTableWinsTheGame)
 TEST_F(TurnCycleTest, NothingLaidDrawsAndPassesToTheComputerAndBack)
 {
     LayPool("g7 o2 r9");
-    BeginTurn("b5 b9");
+    BeginTurnWith("b5 b9");
     LayStoredRack(1, "r1 r4 o8");
     int before = CountAllTiles();
     TurnCycle();
@@ -69,7 +61,7 @@ TEST_F(TurnCycleTest, NothingLaidDrawsAndPassesToTheComputerAndBack)
 TEST_F(TurnCycleTest, OpeningBelow30AnsweredNoUndoesTheTurnAndDraws)
 {
     LayPool("g7");
-    BeginTurn("b1 b2 b3 g9");
+    BeginTurnWith("b1 b2 b3 g9");
     LayRow(0, 1, "b1 b2 b3", 1);
     LayRack("g9");
     LayStoredRack(1, "r1 r4 o8");
@@ -84,7 +76,7 @@ TEST_F(TurnCycleTest, OpeningBelow30AnsweredNoUndoesTheTurnAndDraws)
 TEST_F(TurnCycleTest, OpeningBelow30AnsweredYesLetsThePlayerGoOn)
 {
     LayPool("g7");
-    BeginTurn("b1 b2 b3 g9");
+    BeginTurnWith("b1 b2 b3 g9");
     LayRow(0, 1, "b1 b2 b3", 1);
     LayRack("g9");
     HeadlessAnswerBox(ANSWER_YES);
@@ -98,7 +90,7 @@ TEST_F(TurnCycleTest, OpeningBelow30AnsweredYesLetsThePlayerGoOn)
 TEST_F(TurnCycleTest, OpeningOf30OrMorePassesTheTurnWithoutADraw)
 {
     LayPool("g7");
-    BeginTurn("b10 b11 b12 g9");
+    BeginTurnWith("b10 b11 b12 g9");
     LayRow(0, 10, "b10 b11 b12", 1);
     LayRack("g9");
     LayStoredRack(1, "r1 r4 o8");
@@ -114,7 +106,7 @@ TEST_F(TurnCycleTest, TilesOfOthersTakenBackStillMeanADraw)
 {
     LayPool("g7 o3");
     LayRow(0, 1, "b1 b2 b3 b4", -1);
-    BeginTurn("g9");
+    BeginTurnWith("g9");
     // The player takes the b4 another seat laid back into the rack: as many tiles as at the start + 1.
     WriteBoardCell(4, EMPTY_TABLE);
     PlayMarks[4] = 0;
@@ -127,7 +119,7 @@ TEST_F(TurnCycleTest, TilesOfOthersTakenBackStillMeanADraw)
 TEST_F(TurnCycleTest, IllegalTableBelowExpertKeepsTheTurnAndClearsTheHighlights)
 {
     LayPool("g7");
-    BeginTurn("b1 b2 g9");
+    BeginTurnWith("b1 b2 g9");
     LayRow(0, 1, "b1 b2", 1);
     LayRack("g9");
     TurnCycle();
@@ -141,7 +133,7 @@ TEST_F(TurnCycleTest, ExpertGetsOneGraceThenTheTurnIsUndone)
     Settings.Level = LEVEL_EXPERT;
     HasOpened[0] = 1;
     LayPool("g7 o4");
-    BeginTurn("b1 b2 g9");
+    BeginTurnWith("b1 b2 g9");
     LayRow(0, 1, "b1 b2", 1);
     LayRack("g9");
     LayStoredRack(1, "r1 r4 o8");
@@ -159,7 +151,7 @@ TEST_F(TurnCycleTest, ExpertGetsOneGraceThenTheTurnIsUndone)
 TEST_F(TurnCycleTest, EmptyPoolOnAPersonsDrawEndsTheGameDrawn)
 {
     LayPool("");
-    BeginTurn("b5");
+    BeginTurnWith("b5");
     TurnCycle();
     EXPECT_EQ(GameState, GAME_DRAWN);
     EXPECT_EQ(TurnCounter, 0);
@@ -171,7 +163,7 @@ TEST_F(TurnCycleTest, MarksOfAPersonsTilesShowAsOthersForTheNextPerson)
     IsComputer[1] = 0;
     HasOpened[0] = 1;
     LayStoredRack(1, "r1 r4 o8");
-    BeginTurn("b1 b2 b3 g9");
+    BeginTurnWith("b1 b2 b3 g9");
     LayRow(0, 1, "b1 b2 b3", 1);
     LayRack("g9");
     TurnCycle();
@@ -186,7 +178,7 @@ TEST_F(TurnCycleTest, MarksAreClearedWhenOnlyTheComputerFollows)
     HasOpened[0] = 1;
     LayPool("g7");
     LayStoredRack(1, "r1 r4 o8");
-    BeginTurn("b1 b2 b3 g9");
+    BeginTurnWith("b1 b2 b3 g9");
     LayRow(0, 1, "b1 b2 b3", 1);
     LayRack("g9");
     TurnCycle();
@@ -238,7 +230,7 @@ TEST_F(TurnCycleTest, FullRackLeavesTheDrawnTileInThePoolAndTheTurnPasses)
     for (int k = 0; k < RACK_CELLS; k++) full += "o5 ";
     LayPool("g7 g8");
     LayStoredRack(1, "r1 r4 o8");
-    BeginTurn(full.c_str());
+    BeginTurnWith(full.c_str());
     EXPECT_EQ(DrawTileForTurn(DRAW_FOR_PERSON), DRAW_RACK_FULL);
     EXPECT_EQ(PoolCount, 2);
     EXPECT_EQ(CountRackTiles(SHOWN_RACK), RACK_CELLS);
@@ -250,7 +242,7 @@ TEST_F(TurnCycleTest, FullRackLeavesTheDrawnTileInThePoolAndTheTurnPasses)
 TEST_F(TurnCycleTest, RestoreTurnPutsBackTableAndRackAndClearsMarks)
 {
     LayRow(1, 5, "o5 o6 o7");
-    BeginTurn("b1 b2 b3 g9");
+    BeginTurnWith("b1 b2 b3 g9");
     LayRow(0, 1, "b1 b2 b3", 1);
     LayRow(1, 8, "o8", 1);
     PlayMarks[29] = -1;
@@ -309,7 +301,7 @@ TEST(TurnNumber, ResultsStopAtTheBound)
 TEST_F(TurnCycleTest, ATurnCounterAtItsBoundIsPlayedOn)
 {
     LayPool("g7 o2 r9");
-    BeginTurn("b5 b9");
+    BeginTurnWith("b5 b9");
     LayStoredRack(1, "r1 r4 o8");
     TurnCounter = COUNTER_LIMIT - 1;  // seat 0 on turn: the bound falls on the computer's turn
     GameState = GAME_STARTED;
@@ -326,7 +318,7 @@ TEST_F(TurnCycleTest, ATurnCounterAtItsBoundIsPlayedOn)
 // Results at their bound stay there when a game is won: a counter never wraps to a negative number.
 TEST_F(TurnCycleTest, ResultsAtTheirBoundStayThereWhenAGameEnds)
 {
-    BeginTurn("b1 b2 b3");
+    BeginTurnWith("b1 b2 b3");
     LayRow(0, 1, "b1 b2 b3", 1);
     LayRack("");
     LayStoredRack(1, "J r5");
