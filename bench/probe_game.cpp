@@ -22,6 +22,7 @@
 #include "view/waits.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMainWindow>
@@ -33,6 +34,8 @@
 #include <unistd.h>
 
 namespace {
+
+enum { STUCK_SECONDS = 60 };
 
 bool painted;
 long paints;  // the board's paints since the first
@@ -163,6 +166,17 @@ static int ReadThreads(ThreadWakes *threads, int most)
     return count;
 }
 
+// A message box the game put up at the end of a game (the pool ran out, a winner, a new game?) is
+// answered as by Escape, whatever its buttons.
+void CloseModal()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (QDialog *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    else if (modal)
+        modal->close();
+}
+
 // A demonstration from the dealt board, in silence (the sound side is the same work in every build and
 // not the window's); one that ends sooner starts again. The figures cover `seconds` from a little after
 // its start, once its first whole repaint is done, up to before the program's end. The main thread is
@@ -183,7 +197,7 @@ static void Demonstration(int seconds)
     });
     QTimer again;
     QObject::connect(&again, &QTimer::timeout, [] {
-        if (QWidget *box = QApplication::activeModalWidget()) box->close();
+        CloseModal();
         if (!DemoMode) QueueCommand(CMD_DEMONSTRATION);
     });
     again.start(1000);
@@ -201,6 +215,7 @@ static void Demonstration(int seconds)
         fflush(stdout);
         DemoMode = 0;
         UnsavedChanges = 0;
+        CloseModal();
         QueueClose();
     });
     while (MessageLoopRunning) PumpMessage();
@@ -230,6 +245,7 @@ int main(int argc, char **argv)
         QueueClose();
         while (MessageLoopRunning) PumpMessage();
     } else if (strcmp(mode, "demo") == 0) {
+        alarm(amount + STUCK_SECONDS);  // a demonstration that never reaches its end fails its run
         Demonstration(amount);
     } else {
         Idle(atoi(mode));
