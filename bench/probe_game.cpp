@@ -18,7 +18,6 @@
 #include "turns/game_phase.h"
 #include "view/draw.h"
 #include "view/layout.h"
-#include "view/menu_marks.h"
 #include "view/waits.h"
 
 #include <QApplication>
@@ -212,11 +211,10 @@ static void Demonstration(int seconds)
             const char *main = after[i].id == (int)getpid() ? "main:" : "";
             printf("thread %s%s|%ld\n", main, after[i].name, after[i].wakes - earlier);
         }
+        // The figures are out: the probe ends at once, for the game may be inside a wait of its own
+        // (a game's end, a new deal) that no close request reaches.
         fflush(stdout);
-        DemoMode = 0;
-        UnsavedChanges = 0;
-        CloseModal();
-        QueueClose();
+        _exit(0);
     });
     while (MessageLoopRunning) PumpMessage();
 }
