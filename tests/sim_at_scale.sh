@@ -1,11 +1,11 @@
 #!/bin/sh
-# Plays demonstration games over every level of the sweep (Nybörjare, Normal, Expert), rule set and
+# Plays demonstration games over every level (Nybörjare, Normal, Expert and Mästare), rule set and
 # number of players with nubo-lab sim and fails when any game loses or makes a tile or ends with an
 # error (error 10, error stuck, ...).
 #
 #   tests/sim_at_scale.sh LAB GAMES_PER_MIX [FIRST_SEED [JOBS]]
 #
-# 3 levels x 4 rules x 3 player counts = 36 mixes; mix m plays the seeds FIRST_SEED + m * GAMES_PER_MIX
+# 4 levels x 4 rules x 3 player counts = 48 mixes; mix m plays the seeds FIRST_SEED + m * GAMES_PER_MIX
 # onwards, so every game of the run has its own seed. The mixes run JOBS at a time.
 set -eu
 lab=$1
@@ -16,7 +16,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 mix=0
-for level in 9 10 11; do
+for level in 9 10 11 12; do
   for rules in 1 2 3 4; do
     for players in 2 3 4; do
       echo "$mix $level $rules $players $((first + mix * games))"
@@ -41,7 +41,7 @@ awk '
   END {
     printf "mixes %d games %d won %d drawn %d errors %d lost_tiles %d cpu_ms %d\n", mixes, sum["games"],
       sum["won"], sum["drawn"], sum["errors"], sum["lost_tiles"], sum["cpu_ms"]
-    exit (mixes == 36 && sum["errors"] == 0 && sum["lost_tiles"] == 0) ? 0 : 1
+    exit (mixes == 48 && sum["errors"] == 0 && sum["lost_tiles"] == 0) ? 0 : 1
   }' "$out"/mix*.txt || status=1
 [ "$status" -eq 0 ] && echo "every game kept its tiles and ended without an error" || echo "FAILED"
 exit "$status"
