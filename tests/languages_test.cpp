@@ -278,8 +278,10 @@ TEST(Language, TheMenuChoiceChangesTheMenuAndTheStatusLineAtOnce)
         for (const char *other : {"", "sv", "en"})
             EXPECT_EQ(Recorded.menuChecked[LanguageCommandOf(other)], strcmp(other, c.choice) == 0) << other;
         EXPECT_EQ(Recorded.menuChecked[CMD_SPEED_SLOW], 1) << "the marks come back with the menu";
-        EXPECT_STREQ(Recorded.menuText[LanguageCommandOf("sv")], "Svenska");
-        EXPECT_STREQ(Recorded.menuText[LanguageCommandOf("en")], "English");
+        // Each language in itself, with a mnemonic of its own beside the desktop's entry's S.
+        EXPECT_STREQ(Recorded.menuText[LanguageCommandOf("sv")], "S&venska");
+        EXPECT_STREQ(Recorded.menuText[LanguageCommandOf("en")], "&English");
+        EXPECT_EQ(strchr(Recorded.menuText[CMD_LANGUAGE_SYSTEM], '&')[1], 'S');
     }
     DoCommand(CMD_LANGUAGE_SYSTEM);
     EXPECT_STREQ(Recorded.languageChoice, "");

@@ -6,9 +6,14 @@
 #include "view/menu_marks.h"
 #include "view/resources.h"
 
+#include <ctype.h>
+#include <stdio.h>
 #include <string.h>
 
-enum { SHOWN_MENU_SIZE = 160, SHOWN_DIALOGS = 16, SHOWN_CONTROLS = 64 };
+enum {
+    SHOWN_MENU_SIZE = 160, SHOWN_DIALOGS = 16, SHOWN_CONTROLS = 64,
+    SHOWN_LANGUAGES = 16, LANGUAGE_LABEL_BYTES = 48,  // the languages' entries, with their mnemonics
+};
 
 // ---- The menu bar ------------------------------------------------------------------------------------
 
@@ -28,13 +33,42 @@ static void AddShownEntry(int *count, int kind, int id, const char *text)
     if (*count < SHOWN_MENU_SIZE) ShownMenu[(*count)++] = MenuEntry{kind, id, text, 0};
 }
 
-// After the desktop's language, Swedish and each catalogue's language, named in itself.
-static void AddLanguageEntries(int *count)
+// ---- The languages' own entries ------------------------------------------------------------------------
+// A language is named in itself, so its entry's mnemonic is chosen here: the first letter of its name
+// that no entry above it in the submenu uses ("S&venska" under "&Systemets språk", "&English").
+
+static char LanguageLabels[SHOWN_LANGUAGES][LANGUAGE_LABEL_BYTES];
+
+static char MnemonicOf(const char *text)
 {
+    const char *mark = strchr(text, '&');
+    return mark && mark[1] ? (char)tolower((unsigned char)mark[1]) : 0;
+}
+
+static const char *LabelWithFreeMnemonic(int slot, const char *name, char *taken)
+{
+    int at = 0;
+    while (name[at] && !(isascii((unsigned char)name[at]) && isalpha((unsigned char)name[at]) &&
+                         !strchr(taken, tolower((unsigned char)name[at]))))
+        at++;
+    if (!name[at] || slot >= SHOWN_LANGUAGES) return name;  // no letter left: shown without one
+    snprintf(LanguageLabels[slot], LANGUAGE_LABEL_BYTES, "%.*s&%s", at, name, name + at);
+    size_t used = strlen(taken);
+    taken[used] = (char)tolower((unsigned char)name[at]);
+    taken[used + 1] = 0;
+    return LanguageLabels[slot];
+}
+
+// After the desktop's language, Swedish and each catalogue's language, named in itself.
+static void AddLanguageEntries(int *count, const char *systemEntry)
+{
+    char taken[SHOWN_LANGUAGES + 2] = {MnemonicOf(systemEntry), 0};
     AddShownEntry(count, MENU_SEPARATOR, 0, "");
-    AddShownEntry(count, MENU_ITEM, CMD_LANGUAGE_FIRST, LanguageName(SOURCE_LANGUAGE));
+    AddShownEntry(count, MENU_ITEM, CMD_LANGUAGE_FIRST,
+                  LabelWithFreeMnemonic(0, LanguageName(SOURCE_LANGUAGE), taken));
     for (int i = 0; i < CATALOGUE_COUNT; i++)
-        AddShownEntry(count, MENU_ITEM, CMD_LANGUAGE_FIRST + 1 + i, LanguageName(CATALOGUES[i].code));
+        AddShownEntry(count, MENU_ITEM, CMD_LANGUAGE_FIRST + 1 + i,
+                      LabelWithFreeMnemonic(1 + i, LanguageName(CATALOGUES[i].code), taken));
 }
 
 static void ShowLanguageChecks()
@@ -52,7 +86,7 @@ void BuildShownMenu()
             ShownMenu[count] = e;
             ShownMenu[count++].text = Translate(CONTEXT_MENU, e.text);
         }
-        if (e.id == CMD_LANGUAGE_SYSTEM) AddLanguageEntries(&count);
+        if (e.id == CMD_LANGUAGE_SYSTEM) AddLanguageEntries(&count, Translate(CONTEXT_MENU, e.text));
     }
     Sys->BuildMenu(ShownMenu, count);
     ShowLanguageChecks();

@@ -270,10 +270,10 @@ TEST_F(InLanguage, TheLanguageChoiceRebuildsTheMenuBarAtOnce)
     DoCommand(CMD_LANGUAGE_FIRST + 1);  // the first catalogue's language: English
     EXPECT_STREQ(LanguageInUse(), "en");
     EXPECT_EQ(PullDownTitles(), QStringList({"&Nubo", "&Options", "&Speed", "&Tools", "&?"}));
-    EXPECT_EQ(SubmenuEntries("&Options", "Lan&guage"), QStringList({"&System language", "Svenska", "English *"}));
+    EXPECT_EQ(SubmenuEntries("&Options", "Lan&guage"), QStringList({"&System language", "S&venska", "&English *"}));
     DoCommand(CMD_LANGUAGE_FIRST);
     EXPECT_EQ(PullDownTitles(), QStringList({"&Nubo", "&Välj", "&Hastighet", "&Tillbehör", "&?"}));
-    EXPECT_EQ(SubmenuEntries("&Välj", "S&pråk"), QStringList({"&Systemets språk", "Svenska *", "English"}));
+    EXPECT_EQ(SubmenuEntries("&Välj", "S&pråk"), QStringList({"&Systemets språk", "S&venska *", "&English"}));
     DrainQueue();
 }
 
