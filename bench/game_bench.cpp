@@ -2,15 +2,10 @@
 // whole four-seat expert games with jokers, and the compute time of one seat's turn.
 //
 //   build/bench/game_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "ids/ids.h"
+#include "seeded_deal.h"
+
 #include "model/game_state.h"
-#include "model/tile_pool.h"
 #include "platform/headless/headless.h"
-#include "shell/reset.h"
-#include "storage/fatal_stop.h"
-#include "turns/commands.h"
-#include "turns/game_phase.h"
-#include "turns/level.h"
 #include "turns/timing.h"
 
 #include <benchmark/benchmark.h>
@@ -22,32 +17,6 @@
 namespace {
 
 enum { SEEDS = 1000, STEP_LIMIT = 5000, TURN_SAMPLE_GAMES = 300 };
-
-// A fresh four-seat expert game with jokers from `seed`, with the demonstration started, as the lab's
-// simulator plays it. With `everySeatAPerson`, every seat is a person's, so each demonstration step
-// is exactly one seat's turn played by the computer.
-void DealExpertGame(unsigned seed, int everySeatAPerson)
-{
-    HeadlessReset();
-    ResetGameTables();
-    InitDefaults();
-    Settings.Rules = RULES_STANDARD;
-    WrapAllowed = 0;
-    Settings.LastPlayerSetting = LastPlayer = 3;
-    if (everySeatAPerson) {
-        ComputerOpponents = 0;
-        for (int seat = 0; seat < NUM_SEATS; seat++) {
-            IsComputer[seat] = 0;
-            memcpy(PlayerNames + NAME_FIELD * seat, "Anna", 4);
-        }
-    }
-    ApplyLevel(LEVEL_EXPERT);
-    SeedRandom(seed);
-    DealNewGame();
-    DoCommand(CMD_DEMONSTRATION);
-}
-
-int GameGoesOn() { return DemoMode && GameState >= 0 && !FatalExit && !HeadlessStuck; }
 
 long long ThreadCpuNs()
 {
@@ -62,7 +31,7 @@ void WholeExpertGame(benchmark::State &state)
     unsigned seed = 1;
     long long turns = 0;
     for (auto _ : state) {
-        DealExpertGame(seed, 0);
+        DealDemonstration(LEVEL_EXPERT, RULES_STANDARD, 4, seed, 0);
         for (int step = 0; step < STEP_LIMIT && GameGoesOn(); step++) DemoStep();
         turns += TurnCounter + 1;
         seed = seed % SEEDS + 1;
@@ -80,7 +49,7 @@ void OneComputerTurn(benchmark::State &state)
     for (auto _ : state) {
         turnNs.clear();
         for (unsigned seed = 1; seed <= TURN_SAMPLE_GAMES; seed++) {
-            DealExpertGame(seed, 1);
+            DealDemonstration(LEVEL_EXPERT, RULES_STANDARD, 4, seed, 1);
             for (int step = 0; step < STEP_LIMIT && GameGoesOn(); step++) {
                 long long before = ThreadCpuNs();
                 DemoStep();

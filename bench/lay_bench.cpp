@@ -2,17 +2,12 @@
 // every rule set, two to four seats, Expert's games and Mästare's, each seat's turn from deal to end.
 //
 //   taskset -c 11 build/bench/lay_bench --benchmark_filter=MasterLay
+#include "seeded_deal.h"
+
 #include "computer/lay_search.h"
 #include "computer/master_lay.h"
-#include "ids/ids.h"
 #include "model/game_state.h"
-#include "model/tile_pool.h"
 #include "platform/headless/headless.h"
-#include "shell/reset.h"
-#include "storage/fatal_stop.h"
-#include "turns/commands.h"
-#include "turns/game_phase.h"
-#include "turns/level.h"
 #include "turns/timing.h"
 
 #include <benchmark/benchmark.h>
@@ -30,29 +25,6 @@ struct Position {
     int rack[RACK_CELLS];
     int rackCount, wrap, opened;
 };
-
-// A seeded demonstration in which every seat is a person's, so that each step is one seat's turn and
-// the shown rack before it is the rack of the seat about to play.
-void DealGame(int level, int rules, int players, unsigned seed)
-{
-    HeadlessReset();
-    ResetGameTables();
-    InitDefaults();
-    Settings.Rules = rules;
-    WrapAllowed = RulesAllowWrap(rules);
-    Settings.LastPlayerSetting = LastPlayer = players - 1;
-    ComputerOpponents = 0;
-    for (int seat = 0; seat < NUM_SEATS; seat++) {
-        IsComputer[seat] = 0;
-        memcpy(PlayerNames + NAME_FIELD * seat, "Anna", 4);
-    }
-    ApplyLevel(level);
-    SeedRandom(seed);
-    DealNewGame();
-    DoCommand(CMD_DEMONSTRATION);
-}
-
-int GameGoesOn() { return DemoMode && GameState >= 0 && !FatalExit && !HeadlessStuck; }
 
 Position TakePosition()
 {
@@ -72,7 +44,7 @@ std::vector<Position> CollectPositions()
         for (int rules = RULES_STANDARD; rules <= RULES_WRAP_NO_JOKERS; rules++)
             for (int players = 2; players <= NUM_SEATS; players++)
                 for (unsigned seed = 1; seed <= GAMES_PER_KIND; seed++) {
-                    DealGame(level, rules, players, seed);
+                    DealDemonstration(level, rules, players, seed, 1);
                     for (int step = 0; step < STEP_LIMIT && GameGoesOn(); step++) {
                         positions.push_back(TakePosition());
                         DemoStep();
