@@ -3,6 +3,7 @@
 //
 //   build/bench/game_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "seeded_deal.h"
+#include "thread_clock.h"
 
 #include "model/game_state.h"
 #include "platform/headless/headless.h"
@@ -10,20 +11,12 @@
 
 #include <benchmark/benchmark.h>
 #include <string.h>
-#include <time.h>
 #include <algorithm>
 #include <vector>
 
 namespace {
 
 enum { SEEDS = 1000, STEP_LIMIT = 5000, TURN_SAMPLE_GAMES = 300 };
-
-long long ThreadCpuNs()
-{
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
 
 void WholeExpertGame(benchmark::State &state)
 {

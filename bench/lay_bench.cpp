@@ -3,6 +3,7 @@
 //
 //   taskset -c 11 build/bench/lay_bench --benchmark_filter=MasterLay
 #include "seeded_deal.h"
+#include "thread_clock.h"
 
 #include "computer/lay_search.h"
 #include "computer/master_lay.h"
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 #include <string.h>
-#include <time.h>
 #include <algorithm>
 #include <vector>
 
@@ -51,13 +51,6 @@ std::vector<Position> CollectPositions()
                     }
                 }
     return positions;
-}
-
-long long ThreadCpuNs()
-{
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
 // Each position's choice timed on its own: median, 99th percentile and the slowest; the most states
